@@ -193,6 +193,12 @@ void DemoProject::delayUpdateCheck(int ms)
                           .delayed(ms));
 }
 
+void DemoProject::holdUpdateCheck()
+{
+    m_backend->expect("GET", zivivodeUpdatePath(),
+                      FakeReply::json(R"({"build":{"build_number":0}})" + QByteArray(64 * 1024, ' ')).paced(50));
+}
+
 QString DemoProject::moveToBackend(const QString &url) const
 {
     const int schemeEnd = url.indexOf(QLatin1String("://"));

@@ -31,6 +31,11 @@ public:
     void install();
     // Answers the launcher's update check only after `ms` milliseconds.
     void delayUpdateCheck(int ms);
+    // Begins the answer to the launcher's update check ("no update") at once and lets it trickle
+    // in for many minutes, each byte well within the request's transfer time-out: the launcher
+    // stays at its update window while a test looks at it. (A check that gets no answer at all is
+    // given up after a few seconds.)
+    void holdUpdateCheck();
     // The update service and CDN of the installable games (null before install()).
     DemoEngine *engine() const { return m_engine.data(); }
     // How the project signs in (the login form by default); set it before install().

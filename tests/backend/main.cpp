@@ -1,13 +1,16 @@
 // zivivode-demo-backend: serves the demo project on 127.0.0.1 for a launcher started against it.
 //
-//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS]
+//   zivivode-demo-backend --url-table FILE --config FILE [--quiet] [--update-check-delay MS | --hold-update-check]
 //                         [--login form|oauth|playfab] [--cdn-rate BYTES_PER_SECOND] [--maintenance]
-//                         [--no-home-page]
+//                         [--no-home-page] [--port N]
 //   zivivode-demo-backend --print-login-link
 //
 // Prints "port <n>" once it listens, writes the URL-table file and the launcher's config.json, then
 // logs every request it answers (unless --quiet), with a line "crash-report ..." that sums up each
 // crash report it took, until it is ended with SIGINT or SIGTERM.
+// --port asks for the port of an earlier run, so that what a launcher cached of that run (its
+// configuration's addresses) still reaches it, as a real backend's address stays; when the port is
+// taken another one is used.
 // --print-login-link prints the demo account's login link for the launcher's --scheme and ends.
 // The project has its home page, the web game and Pocket Orbit's store unless --no-home-page.
 
@@ -70,8 +73,12 @@ int main(int argc, char **argv)
                                           QStringLiteral("file"));
     const QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Do not log requests."));
     const QCommandLineOption delayOption(QStringLiteral("update-check-delay"),
-                                         QStringLiteral("Answer the launcher's update check after <ms> milliseconds."),
+                                         QStringLiteral("Answer the launcher's update check after <ms> milliseconds (the launcher gives "
+                                                        "up on a check whose answer has not begun within a few seconds)."),
                                          QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption holdCheckOption(QStringLiteral("hold-update-check"),
+                                             QStringLiteral("Begin the answer to the launcher's update check at once and let it trickle "
+                                                            "in for many minutes: the launcher stays at its update window."));
     const QCommandLineOption loginOption(QStringLiteral("login"),
                                          QStringLiteral("Sign in with the login form (form), over OAuth 2.0 (oauth) or through PlayFab (playfab)."),
                                          QStringLiteral("mode"), QStringLiteral("form"));
@@ -82,10 +89,13 @@ int main(int argc, char **argv)
                                                QStringLiteral("Put Pocket Orbit under maintenance."));
     const QCommandLineOption noHomePageOption(QStringLiteral("no-home-page"),
                                               QStringLiteral("Serve the project without its home page, web game and store."));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Listen on <port> when it is free."), QStringLiteral("port"),
+                                        QStringLiteral("0"));
     const QCommandLineOption linkOption(QStringLiteral("print-login-link"),
                                         QStringLiteral("Print the demo account's login link and end."));
-    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, loginOption, cdnRateOption,
-                       maintenanceOption, noHomePageOption, linkOption});
+    parser.addOptions({urlTableOption, configOption, quietOption, delayOption, holdCheckOption, loginOption, cdnRateOption,
+                       maintenanceOption, noHomePageOption, portOption, linkOption});
     parser.process(application);
 
     QTextStream out(stdout);
@@ -102,6 +112,14 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    bool portValid = false;
+    const uint port = parser.value(portOption).toUInt(&portValid);
+    if (!portValid || port > 65535) {
+        err << "zivivode-demo-backend: --port takes a port number\n";
+        return 1;
+    }
+    if (port != 0 && !backend.listenOn(quint16(port)))
+        err << "zivivode-demo-backend: port " << port << " is taken; listening on " << backend.port() << " instead\n";
     ZivivodeTest::DemoAuth::Mode loginMode;
     if (!ZivivodeTest::DemoAuth::modeFromName(parser.value(loginOption), &loginMode)) {
         err << "zivivode-demo-backend: --login takes form, oauth or playfab\n";
@@ -118,7 +136,10 @@ int main(int argc, char **argv)
         err << "zivivode-demo-backend: --update-check-delay takes milliseconds\n";
         return 1;
     }
-    project.delayUpdateCheck(delay);
+    if (parser.isSet(holdCheckOption))
+        project.holdUpdateCheck();
+    else
+        project.delayUpdateCheck(delay);
     bool rateValid = false;
     const qint64 cdnRate = parser.value(cdnRateOption).toLongLong(&rateValid);
     if (!rateValid || cdnRate < 0) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace ZivivodeTest {
 
@@ -351,6 +352,7 @@ FakeBackend::FakeBackend(QObject *parent)
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onNewConnection);
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         qWarning("FakeBackend: cannot listen on 127.0.0.1: %s", qPrintable(m_server->errorString()));
+    m_port = m_server->serverPort();
 }
 
 FakeBackend::~FakeBackend()
@@ -365,7 +367,20 @@ bool FakeBackend::isListening() const
 
 quint16 FakeBackend::port() const
 {
-    return m_server->serverPort();
+    return m_port;
+}
+
+bool FakeBackend::listenOn(quint16 port)
+{
+    if (port == m_port && m_server->isListening())
+        return true;
+    m_server->close();
+    if (m_server->listen(QHostAddress::LocalHost, port)) {
+        m_port = m_server->serverPort();
+        return true;
+    }
+    m_server->listen(QHostAddress::LocalHost, m_port);
+    return false;
 }
 
 void FakeBackend::enableTls(const QSslCertificate &certificate, const QSslKey &key)
@@ -424,6 +439,23 @@ void FakeBackend::answerDelayedNow()
     for (const QPointer<QTimer> &delay : qAsConst(m_delays)) {
         if (delay && delay->isActive())
             delay->start(0);
+    }
+}
+
+void FakeBackend::finishStalledNow()
+{
+    const QList<QTcpSocket *> sockets = m_connections.keys();
+    for (QTcpSocket *socket : sockets) {
+        auto it = m_connections.find(socket);
+        if (it == m_connections.end() || !it->stalled || !it->socket)
+            continue;
+        it->stalled = false;
+        it->hanging = false;
+        socket->write(std::exchange(it->stalledRest, QByteArray()));
+        if (it->closeAfterStall)
+            socket->disconnectFromHost();
+        else
+            processBuffer(socket);
     }
 }
 
@@ -542,6 +574,39 @@ void FakeBackend::closeAllConnections()
     m_connections.clear();
 }
 
+void FakeBackend::stopAnswering()
+{
+    m_state = State::Stopped;
+    m_server->pauseAccepting();
+}
+
+void FakeBackend::refuseConnections()
+{
+    m_state = State::Refusing;
+    m_heldWhileStopped.clear();
+    m_server->close();
+    closeAllConnections();
+}
+
+bool FakeBackend::resume()
+{
+    if (m_state == State::Refusing && !m_server->listen(QHostAddress::LocalHost, m_port)) {
+        qWarning("FakeBackend: cannot listen on 127.0.0.1:%u again: %s", unsigned(m_port), qPrintable(m_server->errorString()));
+        return false;
+    }
+    if (m_state == State::Stopped)
+        m_server->resumeAccepting();
+    m_state = State::Serving;
+    const QList<std::function<void()>> held = std::exchange(m_heldWhileStopped, {});
+    for (const std::function<void()> &answer : held)
+        answer();
+    const QList<QTcpSocket *> sockets = m_connections.keys();
+    for (QTcpSocket *socket : sockets)
+        onReadyRead(socket);
+    onNewConnection();
+    return true;
+}
+
 void FakeBackend::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -567,6 +632,8 @@ void FakeBackend::onNewConnection()
 
 void FakeBackend::onReadyRead(QTcpSocket *socket)
 {
+    if (m_state == State::Stopped)
+        return; // read once the server resumes
     auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
@@ -703,14 +770,20 @@ void FakeBackend::processBuffer(QTcpSocket *socket)
         connect(delay, &QTimer::timeout, this, [this, guard, respond, reply, delay] {
             m_delays.removeAll(delay);
             delay->deleteLater();
-            respond();
-            if (!guard)
-                return;
-            auto it = m_connections.find(guard.data());
-            if (it == m_connections.end() || it->hanging || reply.bytesPerSecond > 0)
-                return; // a stalled connection stays silent; a paced answer ends on its own
-            it->busy = false;
-            processBuffer(guard.data());
+            const auto answerDue = [this, guard, respond, reply] {
+                respond();
+                if (!guard)
+                    return;
+                auto it = m_connections.find(guard.data());
+                if (it == m_connections.end() || it->hanging || reply.bytesPerSecond > 0)
+                    return; // a stalled connection stays silent; a paced answer ends on its own
+                it->busy = false;
+                processBuffer(guard.data());
+            };
+            if (m_state == State::Stopped)
+                m_heldWhileStopped.append(answerDue);
+            else
+                answerDue();
         });
         delay->start(reply.delayMs);
         return;
@@ -860,12 +933,16 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
     }
     const bool head = request.method == "HEAD";
     if (reply.stallAfterBytes >= 0) {
-        if (!head)
-            out += body.left(int(std::min<qint64>(reply.stallAfterBytes, body.size())));
+        const int sent = head ? 0 : int(std::min<qint64>(reply.stallAfterBytes, body.size()));
+        out += body.left(sent);
         socket->write(out);
         auto it = m_connections.find(socket);
-        if (it != m_connections.end())
+        if (it != m_connections.end()) {
             it->hanging = true; // nothing more is sent or read on this connection
+            it->stalled = true;
+            it->stalledRest = head ? QByteArray() : body.mid(sent);
+            it->closeAfterStall = close;
+        }
         return;
     }
     if (reply.bytesPerSecond > 0 && !head && !body.isEmpty()) {
@@ -879,7 +956,7 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeRequest &request, const F
         auto sent = std::make_shared<qint64>(0);
         QPointer<QTcpSocket> guard(socket);
         connect(pacer, &QTimer::timeout, this, [this, guard, pacer, sent, body, chunk, close] {
-            if (!guard)
+            if (!guard || m_state == State::Stopped)
                 return;
             if (guard->bytesToWrite() > 4 * chunk)
                 return; // the client reads slower than the rate

@@ -29,6 +29,10 @@
 // body; a range request whose If-Range names another version (a tag compared strongly, a date
 // exactly) gets the whole body as 200.
 //
+// The whole server can also stop answering, as a process stopped with SIGSTOP does (connections
+// are still taken by the system, nothing is read or answered), or refuse connections, as one that
+// has ended does; resume() serves again on the same port.
+//
 // The backend's sockets live on the thread that created it, so that thread must run its event
 // loop (QSignalSpy::wait, QTRY_*, waitForRequests). Routes and the request log are guarded by a
 // mutex: the log can be read, and routes set, from any thread.
@@ -139,6 +143,9 @@ public:
 
     bool isListening() const;
     quint16 port() const;
+    // Listens on `port` from now on (open connections stay); false, and still on the old port,
+    // when it cannot be had.
+    bool listenOn(quint16 port);
 
     // Serves HTTPS from now on, with this certificate and key.
     void enableTls(const QSslCertificate &certificate, const QSslKey &key);
@@ -159,6 +166,9 @@ public:
     // Removes the route of `method` `path` as expect() or handle() set it (a route it shadowed
     // answers again); false when there is none.
     bool removeRoute(const QByteArray &method, const QString &path);
+    // Sends the rest of every stalled answer (FakeReply::stallAfter) and ends it as it would
+    // have ended: an answer begun at once, finished when the test has seen what it waited for.
+    void finishStalledNow();
     void clearRoutes();
 
     // The request log, oldest first; filtered by method and path (without query) when given.
@@ -181,6 +191,16 @@ public:
 
     // Closes every open connection, answered or not.
     void closeAllConnections();
+
+    // From now on the server takes connections (into the system's listening queue) and requests
+    // but reads and answers nothing, on new connections and on those open already; answers that
+    // a delay or a pace holds back wait too.
+    void stopAnswering();
+    // From now on the server refuses connections; those open are cut.
+    void refuseConnections();
+    // Serves again after either, on the same port, answering what came meanwhile; false when the
+    // port cannot be listened on again.
+    bool resume();
 
 signals:
     void requestReceived(const ZivivodeTest::FakeRequest &request);
@@ -205,6 +225,10 @@ private:
         int id = 0;
         bool busy = false;     // a delayed answer is pending
         bool hanging = false;  // never answered
+        // A stalled answer's rest, and whether the connection closes after it.
+        QByteArray stalledRest;
+        bool stalled = false;
+        bool closeAfterStall = false;
     };
 
     void onNewConnection();
@@ -218,7 +242,12 @@ private:
     FakeReply replyFor(const FakeRequest &request);
     void answer(QTcpSocket *socket, const FakeRequest &request, const FakeReply &reply, bool keepAlive);
 
+    enum class State { Serving, Stopped, Refusing };
+
     QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    State m_state = State::Serving;
+    QList<std::function<void()>> m_heldWhileStopped; // answers due while the server was stopped
     QHash<QTcpSocket *, Connection> m_connections;
     QList<QPointer<QTimer>> m_delays; // of answers held back
     int m_connectionCount = 0;

@@ -94,13 +94,21 @@ QJsonDocument receivedOrCached(const VantelSDK::HttpApiRequest *request, const Q
     return document;
 }
 
+int defaultAnswerTimeout = ConfigurationReceiver::kAnswerTimeoutMs;
+
 } // namespace
+
+void ConfigurationReceiver::setDefaultAnswerTimeout(int msecs)
+{
+    defaultAnswerTimeout = msecs;
+}
 
 ConfigurationReceiver::ConfigurationReceiver(QObject *parent)
     : QObject(parent)
     , m_requester(new VantelSDK::HttpApiRequester)
 {
     m_requester->setTransferTimeout(kTransferTimeoutMs);
+    m_requester->setAnswerTimeout(defaultAnswerTimeout);
     connect(this, &ConfigurationReceiver::loadProjectConfigurationFinished, this,
             &ConfigurationReceiver::onProjectConfigurationLoaded);
     connect(this, &ConfigurationReceiver::loadUpdatedVersionFinished, this,
@@ -114,6 +122,23 @@ ConfigurationReceiver::~ConfigurationReceiver() = default;
 void ConfigurationReceiver::setTransferTimeout(int msecs)
 {
     m_requester->setTransferTimeout(msecs);
+}
+
+void ConfigurationReceiver::setAnswerTimeout(int msecs)
+{
+    m_requester->setAnswerTimeout(msecs);
+}
+
+QJsonDocument ConfigurationReceiver::cachedInsteadOfAsking(const QString &cachePath, const char *what) const
+{
+    // Once the end has begun the step asks nothing, through get().
+    if (!m_serverSilent || LauncherEnd::hasBegun())
+        return QJsonDocument();
+    const QJsonDocument document = readCache(cachePath);
+    if (!document.isNull())
+        qCInfo(lcConfigurationReceiver).noquote()
+            << "The server did not answer: use the cached" << what + (": " + documentText(document));
+    return document;
 }
 
 QString ConfigurationReceiver::cacheFilePath()
@@ -175,6 +200,7 @@ VantelSDK::HttpApiRequest *ConfigurationReceiver::get(const QString &url, const 
 
 void ConfigurationReceiver::loadProjectConfiguration()
 {
+    m_serverSilent = false;
     VantelSDK::HttpApiRequest *request =
         get(VantelSDK::VApplication::instance().urlsManager()->projectLocalesUrl(), "the project configuration");
     if (!request)
@@ -182,6 +208,7 @@ void ConfigurationReceiver::loadProjectConfiguration()
     qCInfo(lcConfigurationReceiver) << "Start loading project configuration";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request]() {
         request->deleteLater();
+        m_serverSilent = request->wasUnanswered();
         bool received = false;
         const QJsonDocument document = receivedOrCached(request, cacheFilePath(), "project configuration", &received);
         if (document.isNull()) {
@@ -220,6 +247,11 @@ void ConfigurationReceiver::onProjectConfigurationLoaded()
 void ConfigurationReceiver::loadUpdatedVersion()
 {
     const int updatedVersionId = config()->updatedVersionId();
+    const QJsonDocument cached = cachedInsteadOfAsking(updatedVersionCachePath(updatedVersionId), "updated version configuration");
+    if (!cached.isNull()) {
+        takeUpdatedVersion(cached);
+        return;
+    }
     const QString url = VantelSDK::UrlsManager::fillUrl(
         VantelSDK::VApplication::instance().urlsManager()->updateVersionUrl(),
         {config()->zivivodeProjectId(), QString::number(updatedVersionId)});
@@ -229,6 +261,7 @@ void ConfigurationReceiver::loadUpdatedVersion()
     qCInfo(lcConfigurationReceiver) << "Start load updated version configuration";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request, updatedVersionId]() {
         request->deleteLater();
+        m_serverSilent = request->wasUnanswered();
         const QJsonDocument document =
             receivedOrCached(request, updatedVersionCachePath(updatedVersionId), "updated version configuration");
         if (document.isNull()) {
@@ -236,10 +269,15 @@ void ConfigurationReceiver::loadUpdatedVersion()
                  QStringLiteral("Failed get updated version information"));
             return;
         }
-        qCDebug(lcConfigurationReceiver).noquote() << "Loading updated version info finished: " + documentText(document);
-        m_projectConfiguration = document.object();
-        emit loadUpdatedVersionFinished();
+        takeUpdatedVersion(document);
     });
+}
+
+void ConfigurationReceiver::takeUpdatedVersion(const QJsonDocument &document)
+{
+    qCDebug(lcConfigurationReceiver).noquote() << "Loading updated version info finished: " + documentText(document);
+    m_projectConfiguration = document.object();
+    emit loadUpdatedVersionFinished();
 }
 
 void ConfigurationReceiver::onUpdatedVersionLoaded()
@@ -254,6 +292,11 @@ void ConfigurationReceiver::onUpdatedVersionLoaded()
 void ConfigurationReceiver::loadTemplateRelease()
 {
     const int templateReleaseId = m_mfEnabled ? m_templateReleaseId : kDefaultTemplateReleaseId;
+    const QJsonDocument cached = cachedInsteadOfAsking(templateReleaseCachePath(templateReleaseId), "template release");
+    if (!cached.isNull()) {
+        takeTemplateRelease(cached);
+        return;
+    }
     const QString url = VantelSDK::UrlsManager::fillUrl(
         VantelSDK::VApplication::instance().urlsManager()->releaseTemplateUrl(), {QString::number(templateReleaseId)});
     VantelSDK::HttpApiRequest *request = get(url, "the release template");
@@ -262,6 +305,7 @@ void ConfigurationReceiver::loadTemplateRelease()
     qCInfo(lcConfigurationReceiver) << "Start load template release";
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request, templateReleaseId]() {
         request->deleteLater();
+        m_serverSilent = request->wasUnanswered();
         const QJsonDocument document =
             receivedOrCached(request, templateReleaseCachePath(templateReleaseId), "template release");
         if (document.isNull()) {
@@ -269,15 +313,20 @@ void ConfigurationReceiver::loadTemplateRelease()
                  QStringLiteral("Failed get release template information"));
             return;
         }
-        const QJsonObject object = document.object();
-        m_templateDefaults = object.value(QStringLiteral("configuration_schema"))
-                                 .toObject()
-                                 .value(QStringLiteral("default_result"))
-                                 .toObject();
-        m_templateHomePageResLink = object.value(QStringLiteral("home_page_res_link")).toString();
-        qCDebug(lcConfigurationReceiver).noquote() << "Loading template release info finished: " + documentText(document);
-        emit loadTemplateReleaseFinished();
+        takeTemplateRelease(document);
     });
+}
+
+void ConfigurationReceiver::takeTemplateRelease(const QJsonDocument &document)
+{
+    const QJsonObject object = document.object();
+    m_templateDefaults = object.value(QStringLiteral("configuration_schema"))
+                             .toObject()
+                             .value(QStringLiteral("default_result"))
+                             .toObject();
+    m_templateHomePageResLink = object.value(QStringLiteral("home_page_res_link")).toString();
+    qCDebug(lcConfigurationReceiver).noquote() << "Loading template release info finished: " + documentText(document);
+    emit loadTemplateReleaseFinished();
 }
 
 bool ConfigurationReceiver::parseConfiguration(const QJsonObject &configuration)

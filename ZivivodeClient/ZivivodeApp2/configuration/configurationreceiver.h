@@ -21,9 +21,13 @@ class HttpApiRequester;
 // project ids) and keeps the rest for the hub.
 //
 // Each document that arrives as a non-empty JSON object is cached in the application's cache
-// folder; when a request fails (no answer within the transfer time-out, an HTTP error, or a body
-// that is no such object) its cached copy is used, so a launcher that was configured once also
-// starts offline. Without a usable copy the sequence stops with loadZivivodeConfigurationFailed().
+// folder; when a request fails (a refused connection, no answer begun within the answer wait, an
+// answer that stalls for the transfer time-out, an HTTP error, or a body that is no such object)
+// its cached copy is used, so a launcher that was configured once also starts offline. Without a
+// usable copy the sequence stops with loadZivivodeConfigurationFailed(). Once the server has left
+// a request of the sequence unanswered, the later steps take their cached copies without asking
+// again: a server that takes connections and never answers costs one answer wait, about what a
+// refused connection costs.
 // Once the launcher's end has begun (LauncherEnd) no request starts and the reply under way is
 // dropped: the sequence then stops without an outcome.
 class ZIVIVODEAPP_EXPORT ConfigurationReceiver : public QObject
@@ -31,7 +35,10 @@ class ZIVIVODEAPP_EXPORT ConfigurationReceiver : public QObject
     Q_OBJECT
 
 public:
+    // A request whose answer has begun is given up after this long without traffic.
     static constexpr int kTransferTimeoutMs = 15000;
+    // A request is given up when its answer has not begun this long after it was sent.
+    static constexpr int kAnswerTimeoutMs = 4000;
     // The template release asked for when the project does not choose its own.
     static constexpr int kDefaultTemplateReleaseId = 47;
 
@@ -47,6 +54,10 @@ public:
 
     // Milliseconds without traffic after which a request of the sequence is given up.
     void setTransferTimeout(int msecs);
+    // Milliseconds after its send within which a request's answer must begin.
+    void setAnswerTimeout(int msecs);
+    // The answer wait of receivers made from now on; kAnswerTimeoutMs unless set (tests).
+    static void setDefaultAnswerTimeout(int msecs);
 
     // "<cache folder>/<launcher project id>_conf.tmp".
     static QString cacheFilePath();
@@ -85,6 +96,11 @@ private:
     void onTemplateReleaseLoaded();
     void loadUpdatedVersion();
     void loadTemplateRelease();
+    void takeUpdatedVersion(const QJsonDocument &document);
+    void takeTemplateRelease(const QJsonDocument &document);
+    // After an unanswered request of this sequence: the cached copy at `cachePath` (null when
+    // there is none), which the step then takes without asking.
+    QJsonDocument cachedInsteadOfAsking(const QString &cachePath, const char *what) const;
     // Takes the values of a project or updated-version configuration; false when it cannot be used.
     bool parseConfiguration(const QJsonObject &configuration);
     // The request of the step `what`; null once the launcher's end has begun.
@@ -93,6 +109,7 @@ private:
 
     QSharedPointer<VantelSDK::HttpApiRequester> m_requester;
     QPointer<VantelSDK::HttpApiRequest> m_request; // the step's request under way
+    bool m_serverSilent = false; // a request of this sequence went unanswered
 
     QVariantList m_locales;
     bool m_homePageEnabled = false;

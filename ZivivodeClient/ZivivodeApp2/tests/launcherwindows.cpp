@@ -2,6 +2,7 @@
 
 #include "app/gametypewrapper.h"
 #include "app/startup.h"
+#include "configuration/configurationreceiver.h"
 #include "hub/zivivodemanager.h"
 #include "news/bannersreceiver.h"
 #include "news/newsreceiver.h"
@@ -21,6 +22,7 @@
 #include "config/configmanager.h"
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
+#include "session/abstractsession.h"
 #include "settings/sdksettings.h"
 
 #include "library/uiassets.h"
@@ -56,6 +58,10 @@ void LauncherWindows::start(bool homePage)
     // News and banner requests give up after 5 s of wall-clock time, which a busy machine can pass.
     NewsReceiver::setDefaultRequestTimeout(ZivivodeTest::EventTimeout);
     BannersReceiver::setDefaultRequestTimeout(ZivivodeTest::EventTimeout);
+    // So do the configuration's and the login settings' waits for an answer to begin: the backend
+    // answers on this thread, which the windows' making holds up.
+    ConfigurationReceiver::setDefaultAnswerTimeout(ZivivodeTest::EventTimeout);
+    VantelSDK::AbstractSession::setWidgetSettingsAnswerTimeout(ZivivodeTest::EventTimeout);
 
     // The start-up's own routines make the engine, the hub and the root context, as in the program.
     InitGui();

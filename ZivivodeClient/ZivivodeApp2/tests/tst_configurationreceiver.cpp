@@ -359,6 +359,54 @@ private slots:
         QVERIFY2(defaultTimeout.pending(), qPrintable(QString::number(timer.elapsed())));
     }
 
+    // A server that takes the requests and never answers (its process stopped) takes the road of
+    // one that refuses them, ended by the answer wait before the transfer time-out: with what an
+    // earlier start cached, the configuration loads from the caches (once the first request went
+    // unanswered, the later steps take theirs without asking); without them the sequence fails.
+    void silentServerTakesTheRefusedRoad_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("refusing, cached") << false << true;
+        QTest::newRow("stopped, cached") << true << true;
+        QTest::newRow("refusing, nothing cached") << false << false;
+        QTest::newRow("stopped, nothing cached") << true << false;
+    }
+
+    void silentServerTakesTheRefusedRoad()
+    {
+        QFETCH(bool, stopped);
+        QFETCH(bool, cached);
+        FakeBackend launcherApi;
+        launcherApi.expect("GET", kProjectPath, FakeReply::json(json(StartupFixture::projectConfiguration())));
+        launcherApi.expect("GET", kTemplatePath47, FakeReply::json(json(StartupFixture::templateRelease())));
+        StartupFixture::initCore(StartupFixture::launcherConfig(), launcherApi.port());
+        if (cached) {
+            ConfigurationReceiver online;
+            QCOMPARE(run(online), Finished);
+        }
+        if (stopped)
+            launcherApi.stopAnswering();
+        else
+            launcherApi.refuseConnections();
+
+        ZivivodeTest::LogCapture log;
+        ConfigurationReceiver receiver;
+        receiver.setAnswerTimeout(100);
+        // The transfer time-out is the tests' whole wait for the outcome: only the answer wait can
+        // end the silent server's requests within it.
+        receiver.setTransferTimeout(ZivivodeTest::EventTimeout);
+        QCOMPARE(run(receiver), cached ? Finished : Failed);
+        QCOMPARE(log.contains(QStringLiteral("Start load template release")), cached && !stopped);
+        if (!cached)
+            return;
+        QVERIFY(log.contains(QStringLiteral("Use the cached project configuration")));
+        QVERIFY(log.contains(stopped ? QStringLiteral("The server did not answer: use the cached template release")
+                                     : QStringLiteral("Use the cached template release")));
+        QCOMPARE(receiver.name(), QStringLiteral("Demo Project"));
+        QCOMPARE(receiver.templateHomePageResLink(), QStringLiteral("http://cdn.test/template_home.zip"));
+    }
+
     void writeCache()
     {
         ConfigurationReceiver receiver;

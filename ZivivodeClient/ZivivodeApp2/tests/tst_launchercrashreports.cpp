@@ -65,7 +65,7 @@ private slots:
         DemoProject project(m_backend.get());
         project.install();
         // The launcher stays at its update window.
-        m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
+        project.holdUpdateCheck();
         QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
         QVERIFY(project.writeUrlTable(m_urlTablePath));
     }

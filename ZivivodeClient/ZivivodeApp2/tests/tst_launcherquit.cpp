@@ -214,7 +214,7 @@ void tst_LauncherQuit::init()
         QVERIFY(folder.removeRecursively());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
     }
-    // The demo project with its home page; the update check stays unanswered, so the launcher
+    // The demo project with its home page; the update check's answer is held, so the launcher
     // stays at its update window. The session's last metric is answered after the launcher has
     // given up on it, so that its clean-up waits as long as it ever does: whatever would start in
     // that wait does.
@@ -222,7 +222,7 @@ void tst_LauncherQuit::init()
     DemoProject project(m_backend.get());
     project.setHomePage(true);
     project.install();
-    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
+    project.holdUpdateCheck();
     m_backend->handle("POST", DemoProject::metricsPath(), [](const ZivivodeTest::FakeRequest &request) {
         // A previous crash's report too: the start-up waits for it.
         const bool late = request.body.contains("\"session_stop\"") || request.body.contains("\"crash\"");

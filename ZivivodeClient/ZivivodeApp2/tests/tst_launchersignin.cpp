@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,6 +55,7 @@ private slots:
     void init();
     void remembersTheAccountAcrossRuns();
     void withoutRememberMeNothingGoesOut();
+    void loginServiceUnreachable_data();
     void loginServiceUnreachable();
     void rememberedOAuthSessionReturns();
     void oneTimePasswordSignsInOnce();
@@ -233,14 +235,46 @@ void tst_LauncherSignIn::withoutRememberMeNothingGoesOut()
 }
 
 // The login settings cannot be loaded: the login window still shows its form, and below it the
-// notice with "Try again" (the window had only its logo before).
+// notice with "Try again" (the window had only its logo before). A whole server that refuses
+// connections and one that takes them and never answers (its process stopped) take the same road,
+// from the configuration an earlier start cached, with the remembered account: its sign-in cannot
+// load the login settings either, and says so in the notice, with no error window, and the account
+// stays remembered. The silent server's requests end on their answer wait, not on their own
+// transfer time-out.
+void tst_LauncherSignIn::loginServiceUnreachable_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::newRow("login settings dropped") << QString();
+    QTest::newRow("server refusing, remembered account") << QStringLiteral("refusing");
+    QTest::newRow("server stopped, remembered account") << QStringLiteral("stopped");
+}
+
 void tst_LauncherSignIn::loginServiceUnreachable()
 {
-    m_backend->expect("GET", QStringLiteral("/api/widget/settings"), ZivivodeTest::FakeReply::dropConnection());
+    QFETCH(QString, server);
+    if (server.isEmpty()) {
+        m_backend->expect("GET", QStringLiteral("/api/widget/settings"), ZivivodeTest::FakeReply::dropConnection());
+    } else {
+        // A start that caches the configuration.
+        auto online = startLauncher();
+        QVERIFY(online);
+        QVERIFY2(online->waitForOutput(LoginWindowShown, ZivivodeTest::EventTimeout), qPrintable(online->output()));
+        QVERIFY(online->terminate());
+        QVERIFY(VantelSDK::writeCredential(AccountTarget, QLatin1String(ZivivodeTest::DemoAuth::Login),
+                                           QLatin1String(ZivivodeTest::DemoAuth::Password)));
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("REMEMBER_ME"), true);
+        if (server == QLatin1String("stopped"))
+            m_backend->stopAnswering();
+        else
+            m_backend->refuseConnections();
+    }
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(LoginWindowShown, ZivivodeTest::EventTimeout), qPrintable(run->output()));
     QVERIFY2(run->waitForOutput(QStringLiteral("Failed load social providers"), ZivivodeTest::EventTimeout), qPrintable(run->output()));
+    if (!server.isEmpty())
+        QVERIFY2(run->waitForOutput(QStringLiteral("loading widget settings failed"), ZivivodeTest::EventTimeout), qPrintable(run->output()));
     // Shadows 26, top 82, the form 32 + 204, the notice 28 + at least 30, the bottom margin 29.
     const int leastHeight = 26 + 82 + 32 + 204 + 28 + 30 + 29;
     const auto formShown = [leastHeight] {
@@ -248,9 +282,27 @@ void tst_LauncherSignIn::loginServiceUnreachable()
         return std::any_of(sizes.begin(), sizes.end(), [leastHeight](const QSize &size) { return size.height() >= leastHeight; });
     };
     QTRY_VERIFY2_WITH_TIMEOUT(formShown(), qPrintable(run->output()), ZivivodeTest::EventTimeout);
-    saveScreen(QStringLiteral("login-service-unreachable.png"));
-    QVERIFY2(qmlWarnings(run->output()).isEmpty(), qPrintable(qmlWarnings(run->output()).join(QLatin1Char('\n'))));
+    saveScreen(QStringLiteral("login-service-unreachable%1.png").arg(server.isEmpty() ? QString() : QLatin1Char('-') + server));
+    // With the whole server down the publisher's logo cannot load either, which its image says.
+    QStringList warnings = qmlWarnings(run->output());
+    if (!server.isEmpty())
+        warnings = warnings.filter(QRegularExpression(QStringLiteral("^(?!.*Error Reading Animated Image File http://127\\.0\\.0\\.1:\\d+/cdn/logo)")));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QVERIFY(!windowShown(QStringLiteral("Error")));
+    if (server == QLatin1String("stopped")) {
+        // Each request the start-up waited for ended on its answer wait.
+        for (const char *line : {"Use the cached project configuration", "The server did not answer: use the cached template release",
+                                 "Update check error: 0 No answer within", "Failed load social providers. Error code: 0:No answer within",
+                                 "loading widget settings failed No answer within"})
+            QVERIFY2(run->hasOutput(QLatin1String(line)), line);
+    }
     QVERIFY(run->terminate());
+    if (server.isEmpty())
+        return;
+    QVERIFY(m_backend->resume());
+    // The account stays remembered for the next start.
+    QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("REMEMBER_ME")).toBool(), true);
+    QCOMPARE(VantelSDK::readCredential(AccountTarget).secret, QLatin1String(ZivivodeTest::DemoAuth::Password));
 }
 
 void tst_LauncherSignIn::useOAuth()

@@ -172,9 +172,9 @@ void tst_LauncherStartup::serveDemoProject(bool homePage)
     DemoProject project(m_backend.get());
     project.setHomePage(homePage);
     project.install();
-    // Unless a case says otherwise the update check stays unanswered: the launcher stays at its
+    // Unless a case says otherwise the update check's answer is held: the launcher stays at its
     // update window.
-    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
+    project.holdUpdateCheck();
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     QVERIFY(project.writeUrlTable(m_urlTablePath));
 }
@@ -245,9 +245,8 @@ QProcessEnvironment tst_LauncherStartup::backendPickedEnvironment() const
 
 void tst_LauncherStartup::startsAgainstTheBackend()
 {
-    // The update check's answer waits until the update window has been seen.
-    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(),
-                      FakeReply::json(R"({"build":{"build_number":0}})").delayed(ZivivodeTest::EventTimeout));
+    // The update check's answer begins at once and ends once the update window has been seen.
+    m_backend->expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::json(R"({"build":{"build_number":0}})").stallAfter(0));
     auto run = startLauncher();
     QVERIFY(run);
     QVERIFY2(run->waitForOutput(FirstWindow), qPrintable(run->output()));
@@ -256,7 +255,7 @@ void tst_LauncherStartup::startsAgainstTheBackend()
     // With no newer launcher the update window goes on to the login window, titled with the
     // product's name.
     QVERIFY(m_backend->waitForRequests("GET", DemoProject::zivivodeUpdatePath(), 1, ZivivodeTest::EventTimeout));
-    m_backend->answerDelayedNow();
+    m_backend->finishStalledNow();
     QTRY_VERIFY2_WITH_TIMEOUT(windowShown(QStringLiteral("Zivivode Demo")), qPrintable(run->output()), ZivivodeTest::EventTimeout);
     QVERIFY(!windowShown(QStringLiteral("Update")));
     QVERIFY(!run->hasOutput(QStringLiteral("ReferenceError")));

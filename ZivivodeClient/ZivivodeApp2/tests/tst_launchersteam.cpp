@@ -79,7 +79,7 @@ void tst_LauncherSteam::startsAndEndsWithoutSteam()
     DemoProject project(&backend);
     project.install();
     // The update window stays while the run is looked at.
-    backend.expect("GET", DemoProject::zivivodeUpdatePath(), FakeReply::noAnswer());
+    project.holdUpdateCheck();
     QVERIFY(project.writeLauncherConfig(m_programFolder + QStringLiteral("/config.json")));
     const QString urlTable = QDir::current().absoluteFilePath(QStringLiteral("api_constants.json"));
     QVERIFY(project.writeUrlTable(urlTable));

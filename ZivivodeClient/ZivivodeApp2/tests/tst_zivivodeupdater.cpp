@@ -4,6 +4,7 @@
 #include "config/deploymentsettings.h"
 #include "core/vapplication.h"
 #include "metrics/metricssender.h"
+#include "network/httpapirequester.h"
 #include "update/zivivodeupdater.h"
 
 #include <QtTest>
@@ -306,15 +307,20 @@ private slots:
     {
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("stage");
+        // The wait for the answer's first byte; 0 leaves the updater's own.
+        QTest::addColumn<int>("answerWaitMs");
         auto answer = [](const QByteArray &build) {
             return FakeReply::json("{\"build\": {" + build + ", \"file_name\": \"//127.0.0.1:1/u.zip\"}}");
         };
-        QTest::newRow("same build") << answer("\"build_number\": 5") << QString();
-        QTest::newRow("older build, with a stage") << answer("\"build_number\": 4") << QStringLiteral("pre prod&x");
-        QTest::newRow("no build number") << answer("\"number\": 9") << QString();
-        QTest::newRow("build number as text") << answer("\"build_number\": \"9\"") << QString();
-        QTest::newRow("not JSON") << FakeReply::ok("<html>") << QString();
-        QTest::newRow("server error with a newer build") << FakeReply::withStatus(500, "{\"build\": {\"build_number\": 9}}") << QString();
+        QTest::newRow("same build") << answer("\"build_number\": 5") << QString() << 0;
+        QTest::newRow("older build, with a stage") << answer("\"build_number\": 4") << QStringLiteral("pre prod&x") << 0;
+        QTest::newRow("no build number") << answer("\"number\": 9") << QString() << 0;
+        QTest::newRow("build number as text") << answer("\"build_number\": \"9\"") << QString() << 0;
+        QTest::newRow("not JSON") << FakeReply::ok("<html>") << QString() << 0;
+        QTest::newRow("server error with a newer build") << FakeReply::withStatus(500, "{\"build\": {\"build_number\": 9}}") << QString() << 0;
+        // Taken and never answered: no update once the answer wait is over, well before the
+        // request's transfer time-out.
+        QTest::newRow("never answered") << FakeReply::noAnswer() << QString() << 100;
     }
 
     // A failed or unreadable check counts as no update; only the check is requested.
@@ -322,14 +328,19 @@ private slots:
     {
         QFETCH(FakeReply, reply);
         QFETCH(QString, stage);
+        QFETCH(int, answerWaitMs);
         VantelSDK::VApplication::instance().settingsManager()->setStage(stage);
         m_backend->expect("GET", CheckPath, reply);
         ZivivodeUpdater updater;
+        if (answerWaitMs > 0)
+            updater.setCheckAnswerTimeout(answerWaitMs);
         Observer seen(&updater);
+        const ZivivodeTest::ParallelWait transferTimeout(VantelSDK::HttpApiRequester::kDefaultTransferTimeoutMs);
         updater.checkUpdates();
         updater.checkUpdates(); // ignored while the first check runs
 
         QTRY_VERIFY_WITH_TIMEOUT(seen.ended(), ZivivodeTest::EventTimeout);
+        QVERIFY(transferTimeout.pending());
         QCOMPARE(seen.checking.count(), 1);
         QCOMPARE(seen.checking.at(0).at(0).toBool(), false);
         QCOMPARE(seen.errors.count(), 0);

@@ -106,10 +106,16 @@ ZivivodeUpdater::ZivivodeUpdater(QObject *parent)
     , m_requester(std::make_shared<VantelSDK::HttpApiRequester>())
     , m_workFolder(QDir::currentPath())
 {
+    m_requester->setAnswerTimeout(CheckAnswerTimeoutMs);
     if (!VantelSDK::OwnFolder::removeTree(updateFolderPath()))
         qCWarning(lcZivivodeUpdater).noquote() << "Can't remove the old update folder" << updateFolderPath();
     if (QFile::exists(archivePath()) && !QFile::remove(archivePath()))
         qCWarning(lcZivivodeUpdater).noquote() << "Can't remove the old update archive" << archivePath();
+}
+
+void ZivivodeUpdater::setCheckAnswerTimeout(int msecs)
+{
+    m_requester->setAnswerTimeout(msecs);
 }
 
 ZivivodeUpdater::~ZivivodeUpdater()
@@ -218,6 +224,9 @@ void ZivivodeUpdater::checkUpdates()
     connect(request, &VantelSDK::HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
         request->deleteLater();
         trackUpdateEvent("Checking update finish");
+        if (!request->noErrors())
+            qCWarning(lcZivivodeUpdater).noquote()
+                << QStringLiteral("Update check error: %1 %2").arg(request->httpStatusCode()).arg(request->errorString());
         onCheckFinished(data, request->noErrors());
     });
 }

@@ -31,7 +31,10 @@ class HttpApiRequester;
 // never leaves files outside the update folder. A failed, stopped or unverified download or
 // extraction ends in `error` and never starts the finisher; so does a finisher that cannot start.
 // Destroying the updater stops its download or extraction. Once the launcher's end has begun
-// (LauncherEnd) no check starts, and the answer of one under way is dropped.
+// (LauncherEnd) no check starts, and the answer of one under way is dropped. A check whose answer
+// has not begun within CheckAnswerTimeoutMs counts as failed (no update), however long the
+// transfer time-out: a server that takes the request and says nothing holds the sign-in no longer
+// than that.
 class ZIVIVODEAPP_EXPORT ZivivodeUpdater : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,8 @@ class ZIVIVODEAPP_EXPORT ZivivodeUpdater : public QObject
     Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
 
 public:
+    static constexpr int CheckAnswerTimeoutMs = 4000;
+
     // Removes what an earlier run left of the archive and the update folder.
     explicit ZivivodeUpdater(QObject *parent = nullptr);
     ~ZivivodeUpdater() override;
@@ -62,6 +67,8 @@ public:
 
     Q_INVOKABLE void checkUpdates();
     Q_INVOKABLE void setFromDravo();
+    // The wait for the first byte of the check's answer; CheckAnswerTimeoutMs by default.
+    void setCheckAnswerTimeout(int msecs);
 
 public slots:
     // progress = done / total x 100, truncated (0 when total is 0).

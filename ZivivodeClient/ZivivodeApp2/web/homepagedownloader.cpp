@@ -50,10 +50,21 @@ void HomePageDownloader::setReady(bool ready)
 
 void HomePageDownloader::setIsError(bool isError)
 {
+    // A failure ends the update.
+    if (isError)
+        setUpdating(false);
     if (m_isError == isError)
         return;
     m_isError = isError;
     emit isErrorChanged(isError);
+}
+
+void HomePageDownloader::setUpdating(bool updating)
+{
+    if (m_updating == updating)
+        return;
+    m_updating = updating;
+    emit updatingChanged(updating);
 }
 
 void HomePageDownloader::setHomePagePath(const QString &path)
@@ -82,6 +93,7 @@ void HomePageDownloader::stop()
     if (m_unpackStop)
         m_unpackStop->stop();
     m_unpackStop.reset();
+    setUpdating(false);
 }
 
 void HomePageDownloader::updateHomePage()
@@ -91,6 +103,7 @@ void HomePageDownloader::updateHomePage()
         return;
     qCInfo(lcHomePageDownloader) << "Start update home page";
     stop();
+    setUpdating(true);
     setReady(false);
     if (m_workingFolder.isEmpty()) {
         qCCritical(lcHomePageDownloader) << "Can't update home page: the cache location is unknown";
@@ -201,4 +214,5 @@ void HomePageDownloader::applyUnpack(quint64 generation, bool extracted, const Q
     setHomePagePath(indexPath);
     setReady(true);
     setIsError(false);
+    setUpdating(false);
 }

@@ -22,12 +22,14 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
 // file that cannot be written or a missing "index.html" are errors. Nothing is removed when the
 // cache location is unknown. The object lives on the GUI thread. Once the launcher's end has
 // begun nothing new starts, and the end stops the download and the unpack under way (stop()).
+// `updating` is true from updateHomePage() until that update is ready, has failed or is stopped.
 class ZIVIVODEAPP_EXPORT HomePageDownloader : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool isError READ isError NOTIFY isErrorChanged)
     Q_PROPERTY(QString homePagePath READ homePagePath NOTIFY homePagePathChanged)
+    Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
 
 public:
     explicit HomePageDownloader(QObject *parent = nullptr);
@@ -36,6 +38,7 @@ public:
     bool ready() const { return m_ready; }
     bool isError() const { return m_isError; }
     QString homePagePath() const { return m_homePagePath; }
+    bool updating() const { return m_updating; }
     QString workingFolder() const { return m_workingFolder; }
 
     Q_INVOKABLE void setHomePageResLink(const QString &link);
@@ -50,6 +53,7 @@ signals:
     void readyChanged(bool ready);
     void isErrorChanged(bool isError);
     void homePagePathChanged(QString homePagePath);
+    void updatingChanged(bool updating);
     void homePageResDownloaded();
 
 private slots:
@@ -59,6 +63,7 @@ private:
     void setReady(bool ready);
     void setIsError(bool isError);
     void setHomePagePath(const QString &path);
+    void setUpdating(bool updating);
     void dropDownload();
     void applyUnpack(quint64 generation, bool extracted, const QString &indexPath);
 
@@ -66,6 +71,7 @@ private:
     QString m_link;
     bool m_ready = false;
     bool m_isError = false;
+    bool m_updating = false;
     QString m_homePagePath;
     QPointer<QNetworkReply> m_reply;
     QFile m_file;

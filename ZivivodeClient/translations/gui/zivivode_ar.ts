@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>تعذّر تحميل محتوى الصفحة.
 يُرجى المحاولة لاحقًا.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

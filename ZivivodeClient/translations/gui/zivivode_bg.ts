@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Съдържанието на страницата не можа да се зареди.
 Опитайте отново по-късно.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Повторен опит</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>无法加载页面内容。
 请稍后重试。</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

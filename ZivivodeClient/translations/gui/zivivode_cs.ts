@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Obsah stránky se nepodařilo načíst.
 Zkuste to prosím později.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Der Seiteninhalt konnte nicht geladen werden.
 Bitte versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>No se ha podido cargar el contenido de la página.
 Inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Impossible de charger le contenu de la page.
 Veuillez réessayer plus tard.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

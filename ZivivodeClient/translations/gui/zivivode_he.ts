@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>לא ניתן לטעון את תוכן הדף.
 יש לנסות שוב מאוחר יותר.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>ניסיון חוזר</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

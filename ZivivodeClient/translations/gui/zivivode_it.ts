@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Impossibile caricare il contenuto della pagina.
 Riprovare più tardi.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

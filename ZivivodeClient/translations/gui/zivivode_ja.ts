@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>ページを読み込めませんでした。
 しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>페이지 내용을 불러올 수 없습니다.
 나중에 다시 시도해 주세요.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

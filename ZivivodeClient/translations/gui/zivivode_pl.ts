@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Nie udało się wczytać zawartości strony.
 Spróbuj ponownie później.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

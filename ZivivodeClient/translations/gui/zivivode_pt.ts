@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Não foi possível carregar o conteúdo da página.
 Tente novamente mais tarde.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Conținutul paginii nu a putut fi încărcat.
 Încercați din nou mai târziu.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Încercați din nou</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Не удалось загрузить содержимое страницы.
 Попробуйте позже.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

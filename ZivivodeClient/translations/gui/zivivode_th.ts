@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>ไม่สามารถโหลดเนื้อหาของหน้าได้
 โปรดลองอีกครั้งในภายหลัง</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

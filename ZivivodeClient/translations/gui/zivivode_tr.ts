@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Sayfa içeriği yüklenemedi.
 Lütfen daha sonra tekrar deneyin.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Tekrar dene</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>無法載入頁面內容。
 請稍後再試。</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

@@ -683,6 +683,11 @@ Please try again later.</source>
         <translation>Không thể tải nội dung trang.
 Vui lòng thử lại sau.</translation>
     </message>
+    <message>
+        <location line="+14"/>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
 </context>
 <context>
     <name>InfoWindow</name>

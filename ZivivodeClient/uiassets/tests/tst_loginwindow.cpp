@@ -476,6 +476,116 @@ private slots:
         QCOMPARE(state(), QStringLiteral("authorization"));
     }
 
+    // The remembered account's sign-in cannot load the login settings either: while the notice
+    // stands (or the provider list is still on its way) the failure is said in the notice, not in
+    // a second window, and the form is usable; the account stays remembered, also when the failure
+    // came before the saved account was read. "Try again" that the service answers signs the
+    // account in again by itself; one it does not answer leaves the notice. Once the provider list
+    // has come, the failure still has its message window.
+    void rememberedSignInWithoutTheService_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("accountRead");
+        QTest::newRow("providers failed first") << "failed" << true;
+        QTest::newRow("providers failed first, account not read yet") << "failed" << false;
+        QTest::newRow("providers still on their way") << "pending" << true;
+        QTest::newRow("providers loaded") << "loaded" << true;
+    }
+
+    void rememberedSignInWithoutTheService()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, accountRead);
+        const QString failure = QStringLiteral("Failed load Vantel Login settings");
+        auth()->setProperty("rememberMe", true);
+        auth()->setProperty("savedLogin", accountRead ? QStringLiteral("demo@example.test") : QString());
+        auth()->setProperty("savedPassword", accountRead ? QStringLiteral("zivivode-demo") : QString());
+        Calls calls(auth());
+        QVERIFY(open());
+        QCOMPARE(calls.names().count(QStringLiteral("loginViaVantelLogin")), 1);
+        QVERIFY(!m_window->isVisible());
+        if (list == QLatin1String("failed"))
+            QMetaObject::invokeMethod(auth(), "failProviders");
+        else if (list == QLatin1String("loaded"))
+            deliverProviders(providers(2));
+        auth()->property("CurrentSession").value<QObject *>()->setProperty("loginSettingsFailed", true);
+        emit_authError(failure, LoginError::UnknownError);
+        QVERIFY(m_window->isVisible());
+        auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));
+        auto *message = qobject_cast<QQuickItem *>(find("login_service_notice_message"));
+        auto *text = qobject_cast<QQuickItem *>(find("login_service_notice_text"));
+        if (list == QLatin1String("loaded")) {
+            QTRY_VERIFY(messageDialog()->isVisible());
+            QCOMPARE(messageDialog()->property("text").toString(), failure);
+            QVERIFY(!notice->isVisible());
+            return;
+        }
+        QTest::qWait(50);
+        QVERIFY(!messageDialog()->isVisible());
+        QVERIFY(notice->isVisible());
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->property("text").toString(), failure);
+        QCOMPARE(text->property("text").toString(),
+                 QStringLiteral("Could not connect to the server. Please check your internet connection and try again."));
+        // Above the sentence, all of it within the notice and the notice within the form part.
+        QVERIFY(message->y() + message->height() < text->y());
+        QTRY_VERIFY(notice->y() + notice->height() <= basePart()->property("height").toReal());
+        QCOMPARE(state(), QStringLiteral("ready"));
+        QVERIFY(find("login_input_text_field")->property("enabled").toBool());
+        QVERIFY(basePart()->property("rememberMe").toBool());
+        QVERIFY(auth()->property("rememberMe").toBool());
+        if (list == QLatin1String("pending"))
+            QMetaObject::invokeMethod(auth(), "failProviders");
+
+        // Not answered again: the notice stays, no sign-in starts.
+        QmlTestHarness::click(find("login_service_retry"));
+        QMetaObject::invokeMethod(auth(), "failProviders");
+        QVERIFY(notice->isVisible());
+        QVERIFY(message->isVisible());
+        QCOMPARE(calls.names().count(QStringLiteral("loginViaVantelLogin")), 1);
+
+        // Answered: the notice goes and the remembered account signs in by itself.
+        QmlTestHarness::click(find("login_service_retry"));
+        deliverProviders(providers(2));
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(calls.names().count(QStringLiteral("loginViaVantelLogin")), 2);
+        QCOMPARE(calls.args(calls.names().lastIndexOf(QStringLiteral("loginViaVantelLogin"))), QVariantList());
+        QCOMPARE(state(), QStringLiteral("authorization"));
+        if (accountRead)
+            QCOMPARE(find("login_input_text_field")->property("text").toString(), QStringLiteral("demo@example.test"));
+        QVERIFY(!messageDialog()->isVisible());
+    }
+
+    // The provider list could not be had before the window opened: the notice stands at once,
+    // without asking again (that is "Try again"), over a usable form; an automatic sign-in starts
+    // all the same and shows the window at once.
+    void providersFailedBeforeTheWindow_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("form") << false;
+        QTest::newRow("remembered account") << true;
+    }
+
+    void providersFailedBeforeTheWindow()
+    {
+        QFETCH(bool, remembered);
+        auth()->setProperty("socialProvidersFailed", true);
+        auth()->setProperty("rememberMe", remembered);
+        auth()->setProperty("savedLogin", QStringLiteral("demo@example.test"));
+        auth()->setProperty("savedPassword", QStringLiteral("zivivode-demo"));
+        Calls calls(auth());
+        QVERIFY(open());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!calls.names().contains(QStringLiteral("loadLoginWidgetSettings")));
+        auto *notice = qobject_cast<QQuickItem *>(find("login_service_notice"));
+        QVERIFY(notice->isVisible());
+        QVERIFY(find("login_service_retry")->property("visible").toBool());
+        QCOMPARE(calls.names().contains(QStringLiteral("loginViaVantelLogin")), remembered);
+        QCOMPARE(state(), remembered ? QStringLiteral("authorization") : QStringLiteral("ready"));
+        if (!remembered)
+            QVERIFY(find("login_input_text_field")->property("enabled").toBool());
+    }
+
     // The info window of a provider sign-in says that the page will show in a few seconds only once
     // the browser has been started, and what to do when none could be.
     void providerInfoMessages_data()

@@ -496,6 +496,8 @@ private slots:
         QTRY_COMPARE(title(view), QStringLiteral("lang|ar'|true"));
     }
 
+    // A page that could not be loaded says so with "Try again", which asks the downloader again;
+    // while that runs the screen is busy, and a new failure brings the message back.
     void homeScreenError()
     {
         QObject *downloader = fixture("HomePageDownloader");
@@ -508,6 +510,20 @@ private slots:
                  QStringLiteral("Could not load the page content.\nPlease try again later."));
         QVERIFY(!visible(find(screen, "home_busy")));
         QVERIFY(!visible(find(screen, "home_view")));
+
+        QVERIFY(visible(find(screen, "home_retry")));
+        QCOMPARE(find(screen, "home_retry")->property("text").toString(), QStringLiteral("Try again"));
+        FixtureCalls calls(downloader);
+        QmlTestHarness::click(find(screen, "home_retry"));
+        QCOMPARE(calls.names(), QStringList{QStringLiteral("updateHomePage")});
+        downloader->setProperty("updating", true);
+        QVERIFY(visible(find(screen, "home_busy")));
+        QVERIFY(!visible(find(screen, "home_error")));
+        QVERIFY(!visible(find(screen, "home_retry")));
+        downloader->setProperty("updating", false);
+        QVERIFY(visible(find(screen, "home_error")));
+        QVERIFY(visible(find(screen, "home_retry")));
+        QVERIFY(!visible(find(screen, "home_busy")));
     }
 
     // Without the browser library the hub has no profile: no browser view is made, a message

@@ -262,13 +262,14 @@ private slots:
 
     // The login window opens once the login service's settings have been answered (well or
     // badly), so that it opens at its final size; a service that does not answer holds it up only
-    // for a while.
+    // for a while, and one whose failure came before the check ended not at all.
     void loginWindowWaitsForSignInSettings_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::newRow("provider list") << "providers";
         QTest::newRow("failure") << "error";
         QTest::newRow("no answer") << "";
+        QTest::newRow("failed before") << "failed before";
     }
 
     void loginWindowWaitsForSignInSettings()
@@ -280,6 +281,12 @@ private slots:
         QQuickWindow *window = open(harness);
         QVERIFY(window);
         window->setProperty("signInSettingsWaitMs", answer.isEmpty() ? 300 : 60000);
+        if (answer == QLatin1String("failed before")) {
+            QVERIFY(QMetaObject::invokeMethod(auth, "failProviders"));
+            emit updater()->checkingFinished(false);
+            QCOMPARE(windows.names(), QStringList{QStringLiteral("openLoginWindow")});
+            return;
+        }
         emit updater()->checkingFinished(false);
         QCOMPARE(windows.names(), QStringList());
         if (answer == QLatin1String("providers"))

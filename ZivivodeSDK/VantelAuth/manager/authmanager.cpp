@@ -534,6 +534,7 @@ void AuthManager::loadLoginWidgetSettings()
         url.setQuery(_getQueryForOAuthSocialProviders(url));
     setSocialProvidersFailed(false);
     HttpApiRequest *request = m_requester->get(url);
+    request->setAnswerTimeout(AbstractSession::widgetSettingsAnswerTimeout());
     connect(request, &HttpApiRequest::finished, this, [this, request](const QByteArray &data) {
         request->deleteLater();
         if (!request->noErrors()) {

@@ -131,10 +131,26 @@ void AbstractSession::_whenFinished(HttpApiRequest *request,
     });
 }
 
+namespace {
+int s_widgetSettingsAnswerTimeout = AbstractSession::WidgetSettingsAnswerTimeoutMs;
+} // namespace
+
+int AbstractSession::widgetSettingsAnswerTimeout()
+{
+    return s_widgetSettingsAnswerTimeout;
+}
+
+void AbstractSession::setWidgetSettingsAnswerTimeout(int msecs)
+{
+    s_widgetSettingsAnswerTimeout = msecs > 0 ? msecs : WidgetSettingsAnswerTimeoutMs;
+}
+
 void AbstractSession::checkLoginType()
 {
     const QUrl url(VApplication::instance().urlsManager()->widgetSettingsUrl());
-    _whenFinished(m_requester->get(url), [this](HttpApiRequest *request, const QByteArray &data) {
+    HttpApiRequest *widgetSettings = m_requester->get(url);
+    widgetSettings->setAnswerTimeout(widgetSettingsAnswerTimeout());
+    _whenFinished(widgetSettings, [this](HttpApiRequest *request, const QByteArray &data) {
         const QJsonObject answer = QJsonDocument::fromJson(data).object();
         if (request->noErrors()) {
             if (answer.contains(QStringLiteral("proxyLogin"))) {
@@ -162,6 +178,10 @@ void AbstractSession::checkLoginType()
         qCCritical(logC()).noquote() << "loading widget settings failed " + request->errorForLog()
                 + QString::number(request->httpStatusCode());
         m_loginType = 0;
+        if (!m_loginSettingsFailed) {
+            m_loginSettingsFailed = true;
+            emit loginSettingsFailedChanged();
+        }
         emit error(tr("Failed load Vantel Login settings"), LoginError::UnknownError);
         _logError(QStringLiteral("Failed load Vantel Login settings"), request->errorForLog());
     });

@@ -38,6 +38,9 @@ class VANTELAUTH_EXPORT AbstractSession : public QObject
     Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
     Q_PROPERTY(QString jwt READ jwt NOTIFY jwtChanged)
     Q_PROPERTY(QString merchantId READ merchantId NOTIFY merchantIdChanged)
+    // checkLoginType could not reach the login service for the login settings (no answer, an
+    // HTTP error): set before its error is emitted.
+    Q_PROPERTY(bool loginSettingsFailed READ loginSettingsFailed NOTIFY loginSettingsFailedChanged)
 
 public:
     AbstractSession(QSharedPointer<IHttpApiRequester> requester, QObject *parent = nullptr);
@@ -55,9 +58,18 @@ public:
 
     // 0 until checkLoginType has an answer, then 1 (plain login) or 2 (proxy login).
     int loginType() const { return m_loginType; }
+    bool loginSettingsFailed() const { return m_loginSettingsFailed; }
 
     // Asks the login widget settings which login endpoint the own login uses, then calls tryLogin.
     void checkLoginType();
+
+    // The wait for the first byte of the login widget settings' answer (the login type here, the
+    // provider list in AuthManager): a login service that takes the request and says nothing is
+    // reported after it, as one that refuses the connection is.
+    static constexpr int WidgetSettingsAnswerTimeoutMs = 4000;
+    static int widgetSettingsAnswerTimeout();
+    // For tests; 0 or less restores WidgetSettingsAnswerTimeoutMs.
+    static void setWidgetSettingsAnswerTimeout(int msecs);
 
     virtual void tryLogin() = 0;
     virtual bool isRefreshable() const;
@@ -86,6 +98,7 @@ signals:
     void jwtChanged(QString jwt);
     void externalUserIdChanged(QString externalUserId);
     void merchantIdChanged(QString merchantId);
+    void loginSettingsFailedChanged();
 
 protected:
     QSharedPointer<IHttpApiRequester> _getApi() const { return m_requester; }
@@ -150,6 +163,7 @@ protected:
 
 private:
     int m_loginType = 0;
+    bool m_loginSettingsFailed = false;
     QString m_token;
     QString m_accessKey;
     QString m_login;

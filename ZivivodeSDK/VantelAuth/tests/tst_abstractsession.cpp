@@ -8,10 +8,12 @@
 #include "logging/errorlogger.h"
 #include "network/httpapirequester.h"
 #include "settings/sdksettings.h"
+#include "testutils.h"
 
 #include <QtTest>
 
 using VantelSDK::AbstractSession;
+using VantelSDK::HttpApiRequester;
 using VantelSDK::LoginError;
 using ZivivodeTest::FakeReply;
 
@@ -184,16 +186,22 @@ void TestAbstractSession::loginType_data()
     QTest::addColumn<int>("tryLoginCalls");
     QTest::addColumn<QString>("errorText");
     QTest::addColumn<int>("errorCode");
-    QTest::newRow("proxy") << FakeReply::json(R"({"proxyLogin":true})") << 2 << 1 << QString() << -1;
-    QTest::newRow("plain") << FakeReply::json(R"({"proxyLogin":false})") << 1 << 1 << QString() << -1;
-    QTest::newRow("neither") << FakeReply::json("{}") << 1 << 1 << QString() << -1;
-    QTest::newRow("not JSON") << FakeReply::ok("<html>") << 1 << 1 << QString() << -1;
+    // The wait for the answer's first byte; 0 leaves the session's own.
+    QTest::addColumn<int>("answerWaitMs");
+    QTest::newRow("proxy") << FakeReply::json(R"({"proxyLogin":true})") << 2 << 1 << QString() << -1 << 0;
+    QTest::newRow("plain") << FakeReply::json(R"({"proxyLogin":false})") << 1 << 1 << QString() << -1 << 0;
+    QTest::newRow("neither") << FakeReply::json("{}") << 1 << 1 << QString() << -1 << 0;
+    QTest::newRow("not JSON") << FakeReply::ok("<html>") << 1 << 1 << QString() << -1 << 0;
     QTest::newRow("error object") << FakeReply::json(R"({"error":{"code":"003-021","description":"off"}})") << 0 << 0
-                                  << QStringLiteral("loading widget settings failed off") << int(LoginError::AuthDisabledForthisLogin);
+                                  << QStringLiteral("loading widget settings failed off") << int(LoginError::AuthDisabledForthisLogin) << 0;
     QTest::newRow("server failure") << FakeReply::withStatus(500) << 0 << 0 << QStringLiteral("Failed load Vantel Login settings")
-                                    << int(LoginError::UnknownError);
+                                    << int(LoginError::UnknownError) << 0;
     QTest::newRow("connection dropped") << FakeReply::dropConnection() << 0 << 0
-                                        << QStringLiteral("Failed load Vantel Login settings") << int(LoginError::UnknownError);
+                                        << QStringLiteral("Failed load Vantel Login settings") << int(LoginError::UnknownError) << 0;
+    // Taken and never answered: the same failure once the answer wait is over, before the
+    // request's transfer time-out.
+    QTest::newRow("never answered") << FakeReply::noAnswer() << 0 << 0 << QStringLiteral("Failed load Vantel Login settings")
+                                    << int(LoginError::UnknownError) << 100;
 }
 
 void TestAbstractSession::loginType()
@@ -203,14 +211,21 @@ void TestAbstractSession::loginType()
     QFETCH(int, tryLoginCalls);
     QFETCH(QString, errorText);
     QFETCH(int, errorCode);
+    QFETCH(int, answerWaitMs);
     AuthTestEnvironment environment;
     environment.backend().expect("GET", QStringLiteral("/api/widget/settings"), answer);
+    AbstractSession::setWidgetSettingsAnswerTimeout(answerWaitMs);
+    const auto restore = qScopeGuard([] { AbstractSession::setWidgetSettingsAnswerTimeout(0); });
     TestSession session;
     QSignalSpy error(&session, &AbstractSession::error);
+    const ZivivodeTest::ParallelWait transferTimeout(HttpApiRequester::kDefaultTransferTimeoutMs);
     session.checkLoginType();
     QTRY_VERIFY(session.tryLoginCalls + error.count() > 0);
+    QVERIFY(transferTimeout.pending());
     QCOMPARE(session.loginType(), loginType);
     QCOMPARE(session.tryLoginCalls, tryLoginCalls);
+    // Only a login service that could not be reached says so (an answer with an error reached it).
+    QCOMPARE(session.loginSettingsFailed(), errorText == QLatin1String("Failed load Vantel Login settings"));
     if (errorCode < 0) {
         QCOMPARE(error.count(), 0);
     } else {

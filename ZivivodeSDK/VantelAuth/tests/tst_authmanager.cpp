@@ -36,6 +36,7 @@
 
 using VantelSDK::AbstractSession;
 using VantelSDK::AuthManager;
+using VantelSDK::HttpApiRequester;
 using VantelSDK::LoginError;
 using VantelSDK::VantelLoginSession;
 using ZivivodeTest::FakeReply;
@@ -357,10 +358,16 @@ void TestAuthManager::providersFailure_data()
     QTest::addColumn<bool>("disableLoginForm");
     QTest::addColumn<bool>("socialOnlyBefore");
     QTest::addColumn<bool>("formEnabled");
-    QTest::newRow("server error") << FakeReply::withStatus(502) << false << false << true;
-    QTest::newRow("connection lost") << FakeReply::dropConnection() << false << false << true;
-    QTest::newRow("form switched off by the configuration") << FakeReply::withStatus(502) << true << false << false;
-    QTest::newRow("after an answer without the form") << FakeReply::withStatus(502) << false << true << false;
+    // The whole server refuses connections, or takes them and answers nothing (its process
+    // stopped), instead of the failure; it serves again when the service is back.
+    QTest::addColumn<QString>("server");
+    QTest::newRow("server error") << FakeReply::withStatus(502) << false << false << true << QString();
+    QTest::newRow("connection lost") << FakeReply::dropConnection() << false << false << true << QString();
+    QTest::newRow("form switched off by the configuration") << FakeReply::withStatus(502) << true << false << false << QString();
+    QTest::newRow("after an answer without the form") << FakeReply::withStatus(502) << false << true << false << QString();
+    QTest::newRow("never answered") << FakeReply::noAnswer() << false << false << true << QString();
+    QTest::newRow("server refusing") << FakeReply::withStatus(502) << false << false << true << QStringLiteral("refusing");
+    QTest::newRow("server stopped") << FakeReply::withStatus(502) << false << false << true << QStringLiteral("stopped");
 }
 
 void TestAuthManager::providersFailure()
@@ -369,8 +376,17 @@ void TestAuthManager::providersFailure()
     QFETCH(bool, disableLoginForm);
     QFETCH(bool, socialOnlyBefore);
     QFETCH(bool, formEnabled);
+    QFETCH(QString, server);
     AuthTestEnvironment environment;
     reconfigure(environment, {{QStringLiteral("disable_login_form"), disableLoginForm}});
+    // A short wait for the answer's first byte: a server that says nothing fails as one that
+    // refuses, well before the request's transfer time-out.
+    AbstractSession::setWidgetSettingsAnswerTimeout(100);
+    auto restoreAnswerWait = qScopeGuard([] { AbstractSession::setWidgetSettingsAnswerTimeout(0); });
+    if (server == QLatin1String("refusing"))
+        environment.backend().refuseConnections();
+    else if (server == QLatin1String("stopped"))
+        environment.backend().stopAnswering();
     QList<FakeReply> replies;
     if (socialOnlyBefore) {
         replies << FakeReply::json(json({{QStringLiteral("socialLinks"), QJsonObject()},
@@ -389,7 +405,9 @@ void TestAuthManager::providersFailure()
     QSignalSpy changed(&manager, &AuthManager::socialProvidersChanged);
     bool failedAtError = false;
     connect(&manager, &AuthManager::error, this, [&] { failedAtError = manager.socialProvidersFailed(); });
+    const ZivivodeTest::ParallelWait transferTimeout(HttpApiRequester::kDefaultTransferTimeoutMs);
     QVERIFY(error.wait(ZivivodeTest::EventTimeout));
+    QVERIFY(transferTimeout.pending());
     QCOMPARE(error.first().first().toString(), QStringLiteral("Failed download social providers"));
     QVERIFY(failedAtError);
     QVERIFY(manager.socialProvidersFailed());
@@ -398,6 +416,10 @@ void TestAuthManager::providersFailure()
     QCOMPARE(settings()->loginFormEnabled(), formEnabled);
 
     // The service is back.
+    restoreAnswerWait.dismiss();
+    AbstractSession::setWidgetSettingsAnswerTimeout(0);
+    if (!server.isEmpty())
+        QVERIFY(environment.backend().resume());
     const QJsonObject google{{QStringLiteral("name"), QStringLiteral("google")}, {QStringLiteral("url"), QStringLiteral("http://g.example/")}};
     environment.backend().expect("GET", WidgetSettings,
                                  FakeReply::json(json({{QStringLiteral("socialLinks"), QJsonObject{{QStringLiteral("primary"), QJsonArray{google}}}},

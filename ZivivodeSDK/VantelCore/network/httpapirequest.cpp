@@ -56,7 +56,59 @@ void HttpApiRequest::run(QNetworkAccessManager *manager, bool ignoreSslErrors)
     if (ignoreSslErrors)
         m_reply->ignoreSslErrors();
     connect(m_reply, &QNetworkReply::finished, this, &HttpApiRequest::onReplyFinished);
+    m_answerBegun = false;
+    m_unanswered = false;
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpApiRequest::onAnswerBegun);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpApiRequest::onAnswerBegun);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this](qint64 bytesSent) {
+        if (bytesSent > 0 && !m_answerBegun && m_answerTimeout > 0)
+            startAnswerWait();
+    });
+    if (m_answerTimeout > 0)
+        startAnswerWait();
     emit sent();
+}
+
+void HttpApiRequest::setAnswerTimeout(int msecs)
+{
+    m_answerTimeout = qMax(0, msecs);
+    if (m_answerTimeout == 0) {
+        if (m_answerTimer)
+            m_answerTimer->stop();
+    } else if (isOnTheWire() && !m_answerBegun) {
+        startAnswerWait();
+    }
+}
+
+void HttpApiRequest::startAnswerWait()
+{
+    if (!m_answerTimer) {
+        m_answerTimer = new QTimer(this);
+        m_answerTimer->setSingleShot(true);
+        connect(m_answerTimer, &QTimer::timeout, this, &HttpApiRequest::onAnswerWaitOver);
+    }
+    m_answerTimer->start(m_answerTimeout);
+}
+
+void HttpApiRequest::onAnswerBegun()
+{
+    m_answerBegun = true;
+    if (m_answerTimer)
+        m_answerTimer->stop();
+}
+
+void HttpApiRequest::onAnswerWaitOver()
+{
+    if (!m_reply || m_answerBegun)
+        return;
+    // What the network thread has posted to the reply already (its headers, its end) counts.
+    const QPointer<HttpApiRequest> self(this);
+    QCoreApplication::sendPostedEvents(m_reply, QEvent::MetaCall);
+    if (!self || !isOnTheWire() || m_answerBegun)
+        return;
+    m_unanswered = true;
+    // Finishes the reply at once: onReplyFinished() reports it.
+    m_reply->abort();
 }
 
 bool HttpApiRequest::isOnTheWire() const
@@ -111,6 +163,8 @@ QString HttpApiRequest::httpReasonPhrase() const
 
 QString HttpApiRequest::errorString() const
 {
+    if (m_unanswered)
+        return QStringLiteral("No answer within %1 ms").arg(m_answerTimeout);
     return m_reply ? m_reply->errorString() : QString();
 }
 
@@ -151,6 +205,8 @@ void HttpApiRequest::dropReply()
     disconnect(m_reply, nullptr, this, nullptr);
     m_reply->deleteLater();
     m_reply = nullptr;
+    if (m_answerTimer)
+        m_answerTimer->stop();
 }
 
 void HttpApiRequest::restart()
@@ -191,6 +247,8 @@ void HttpApiRequest::stopWithLastError()
 
 void HttpApiRequest::onReplyFinished()
 {
+    if (m_answerTimer)
+        m_answerTimer->stop();
     // A reply that timed out or was cancelled is closed: its data is empty.
     m_data = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
 

@@ -46,6 +46,17 @@ public:
     // fires (a busy event loop), is handled as the reply: the timer then stops without timeout().
     void timeOnTheWire(QTimer *timer, int msecs);
 
+    // Gives the server `msecs` from each send for the first byte of its answer; 0 (the default)
+    // sets no such wait. A server that takes the request and says nothing is then given up after
+    // this short wait: the request finishes with noErrors() false and wasUnanswered() true, before
+    // the transfer time-out. An answer that has begun runs on under the transfer time-out alone,
+    // however slowly it comes; while a body goes out, the wait starts again with each part sent.
+    // Set on a request that is on the wire already, the wait counts from now.
+    void setAnswerTimeout(int msecs);
+    int answerTimeout() const { return m_answerTimeout; }
+    // The last send ended because its answer did not begin within the answer wait.
+    bool wasUnanswered() const { return m_unanswered; }
+
     bool noErrors() const;
     int httpStatusCode() const;
     QString httpReasonPhrase() const;
@@ -97,6 +108,9 @@ private slots:
 
 private:
     void dropReply();
+    void startAnswerWait();
+    void onAnswerBegun();
+    void onAnswerWaitOver();
 
     HttpApi::Method m_method;
     QNetworkRequest m_request;
@@ -107,6 +121,10 @@ private:
     bool m_reauthorized = false;
     QNetworkReply *m_reply = nullptr;
     QPointer<QNetworkAccessManager> m_manager;
+    int m_answerTimeout = 0;
+    QTimer *m_answerTimer = nullptr;
+    bool m_answerBegun = false;
+    bool m_unanswered = false;
 };
 
 } // namespace VantelSDK

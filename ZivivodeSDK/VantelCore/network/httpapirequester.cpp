@@ -40,6 +40,7 @@ HttpApiRequest *HttpApiRequester::exec(HttpApi::Method method, const QUrl &url, 
                                        QString contentType)
 {
     auto *request = new HttpApiRequest(method, this, createRequest(url, contentType), body);
+    request->setAnswerTimeout(m_answerTimeout);
     bind(request);
     send(request);
     return request;
@@ -109,6 +110,11 @@ void HttpApiRequester::setTransferTimeout(int msecs)
 int HttpApiRequester::transferTimeout() const
 {
     return m_transferTimeout;
+}
+
+void HttpApiRequester::setAnswerTimeout(int msecs)
+{
+    m_answerTimeout = qMax(0, msecs);
 }
 
 void HttpApiRequester::setRateLimitDelayFunction(std::function<int()> delayMs)

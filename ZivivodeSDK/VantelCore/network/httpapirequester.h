@@ -18,7 +18,8 @@ namespace VantelSDK {
 // The REST client: adds the bearer token, runs one re-authorisation cycle on HTTP 403 and repeats
 // requests answered HTTP 429 after a pause of 1 to 10 s. Requests and their replies live on the
 // requester's thread. Every request carries a transfer time-out (30 s without traffic by default),
-// so a server that never answers ends the request with an error. A re-authorisation cycle whose
+// so a server that never answers ends the request with an error; an answer wait (off by default)
+// ends one whose answer has not begun within a shorter time. A re-authorisation cycle whose
 // receivers of authorizationRequest() are all gone (destroyed or disconnected) without an answer
 // ends as one without a receiver: the waiting requests finish with "Authorization required!".
 //
@@ -51,6 +52,10 @@ public:
     // Milliseconds without any traffic after which a request is abandoned; 0 switches it off.
     void setTransferTimeout(int msecs);
     int transferTimeout() const;
+    // The wait for the first byte of each later request's answer (HttpApiRequest::setAnswerTimeout);
+    // 0, the default, sets none.
+    void setAnswerTimeout(int msecs);
+    int answerTimeout() const { return m_answerTimeout; }
 
     // Drops the requests waiting for a free connection (an application that is ending has no use
     // for their answers): they are never sent and never finish; their objects stay the requester's.
@@ -95,6 +100,7 @@ private:
     QByteArray m_token;
     QNetworkAccessManager *m_manager;
     int m_transferTimeout = kDefaultTransferTimeoutMs;
+    int m_answerTimeout = 0;
     std::function<int()> m_rateLimitDelay;
 };
 

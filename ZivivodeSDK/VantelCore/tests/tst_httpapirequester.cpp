@@ -571,6 +571,92 @@ private slots:
         QCOMPARE(outcome->status, 0);
     }
 
+    // A server that takes the request and never answers, as one whose process has stopped, is given
+    // up after the answer wait, long before the transfer time-out, and the request says so; it
+    // ends as one refused: finished once, no status, no data. The wait is set for the requester's
+    // requests or on one request already on the wire.
+    void answerWaitEndsAServerThatSaysNothing_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("perRequest");
+        QTest::addColumn<bool>("unanswered");
+        QTest::newRow("refusing") << "refusing" << false << false;
+        QTest::newRow("stopped") << "stopped" << false << true;
+        QTest::newRow("stopped, wait set on the request") << "stopped" << true << true;
+        QTest::newRow("route never answered") << "never" << false << true;
+    }
+
+    void answerWaitEndsAServerThatSaysNothing()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, perRequest);
+        QFETCH(bool, unanswered);
+
+        FakeBackend backend;
+        backend.expect("GET", "/conf", server == QLatin1String("never") ? FakeReply::noAnswer() : FakeReply::ok("{}"));
+        if (server == QLatin1String("stopped"))
+            backend.stopAnswering();
+        else if (server == QLatin1String("refusing"))
+            backend.refuseConnections();
+        HttpApiRequester requester;
+        QCOMPARE(requester.answerTimeout(), 0);
+        // The transfer time-out is the tests' whole wait: only the answer wait can end it in time.
+        requester.setTransferTimeout(ZivivodeTest::EventTimeout);
+        if (!perRequest)
+            requester.setAnswerTimeout(100);
+        HttpApiRequest *request = requester.get(backend.url("/conf"));
+        if (perRequest)
+            request->setAnswerTimeout(100);
+        auto outcome = watch(request);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
+        QVERIFY(!outcome->noErrors);
+        QCOMPARE(outcome->status, 0);
+        QCOMPARE(outcome->data, QByteArray());
+        QCOMPARE(request->wasUnanswered(), unanswered);
+        QCOMPARE(outcome->errorString == QLatin1String("No answer within 100 ms"), unanswered);
+        QTest::qWait(50);
+        QCOMPARE(outcome->finished, 1);
+        // A server that answers again answers the same request sent again.
+        if (server == QLatin1String("stopped")) {
+            QVERIFY(backend.resume());
+            request->restart();
+            QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 2, ZivivodeTest::EventTimeout);
+            QVERIFY(outcome->noErrors);
+            QVERIFY(!request->wasUnanswered());
+        }
+    }
+
+    // The wait ends with the answer's first byte: an answer that then comes slowly arrives whole,
+    // and one that then stalls is ended by the transfer time-out, not by the answer wait.
+    void answerWaitEndsWithTheFirstByte_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("arrives");
+        // 1200 bytes at 400 a second: three seconds, longer than the answer wait.
+        QTest::newRow("slow body") << FakeReply::ok(QByteArray(1200, 'x')).paced(400) << true;
+        QTest::newRow("stalled body") << FakeReply::ok(QByteArray(1200, 'x')).stallAfter(10) << false;
+    }
+
+    void answerWaitEndsWithTheFirstByte()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, arrives);
+
+        FakeBackend backend;
+        backend.expect("GET", "/page", reply);
+        HttpApiRequester requester;
+        requester.setAnswerTimeout(1500);
+        requester.setTransferTimeout(arrives ? ZivivodeTest::EventTimeout : 3000);
+        HttpApiRequest *request = requester.get(backend.url("/page"));
+        auto outcome = watch(request);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome->finished, 1, ZivivodeTest::EventTimeout);
+        QCOMPARE(outcome->noErrors, arrives);
+        QCOMPARE(outcome->data.size(), arrives ? 1200 : 0);
+        QVERIFY(!request->wasUnanswered());
+        if (!arrives)
+            QCOMPARE(request->httpReply()->error(), QNetworkReply::OperationCanceledError);
+    }
+
     // A request restarted after its requester's own manager was replaced uses the new manager.
     void restartAfterManagerReplaced()
     {

@@ -294,6 +294,46 @@ private slots:
         QVERIFY(backend.requests("GET", "/f").size() >= 1);
     }
 
+    // Stopped, the server still takes connections but reads and answers nothing: not on a
+    // connection kept from before, not on a new one, not an answer whose delay ends meanwhile.
+    // Resumed, it answers them all. Refusing, it refuses connections; resumed, it serves again
+    // on the same port.
+    void stopAndRefuse()
+    {
+        FakeBackend backend;
+        backend.expect("GET", "/a", FakeReply::ok("a"));
+        backend.expect("GET", "/late", FakeReply::ok("late").delayed(ZivivodeTest::EventTimeout));
+        const QUrl before = backend.url("/a");
+        QNetworkAccessManager nam;
+        QCOMPARE(fetch(nam, QNetworkRequest(before)).body, QByteArray("a"));
+        std::unique_ptr<QNetworkReply> late(nam.get(QNetworkRequest(backend.url("/late"))));
+        QVERIFY(backend.waitForRequests("GET", "/late", 1));
+
+        backend.stopAnswering();
+        backend.answerDelayedNow();
+        std::unique_ptr<QNetworkReply> again(nam.get(QNetworkRequest(before)));
+        QTcpSocket fresh;
+        fresh.connectToHost(QHostAddress::LocalHost, backend.port());
+        QVERIFY(fresh.waitForConnected(ZivivodeTest::EventTimeout));
+        fresh.write("GET /a HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QTest::qWait(300);
+        QVERIFY(!late->isFinished());
+        QVERIFY(!again->isFinished());
+        QCOMPARE(fresh.bytesAvailable(), qint64(0));
+        QCOMPARE(backend.requests("GET", "/a").size(), 1);
+
+        QVERIFY(backend.resume());
+        QCOMPARE(ZivivodeTest::waitForReply(late.get())->readAll(), QByteArray("late"));
+        QCOMPARE(ZivivodeTest::waitForReply(again.get())->readAll(), QByteArray("a"));
+        QVERIFY(readUntil(fresh, [](const QByteArray &data) { return data.endsWith("\r\n\r\na"); }).endsWith("\r\n\r\na"));
+
+        backend.refuseConnections();
+        QCOMPARE(fetch(nam, QNetworkRequest(before)).error, QNetworkReply::ConnectionRefusedError);
+        QVERIFY(backend.resume());
+        QCOMPARE(backend.url("/a"), before);
+        QCOMPARE(fetch(nam, QNetworkRequest(before)).body, QByteArray("a"));
+    }
+
     void delayAndHead()
     {
         FakeBackend backend;
@@ -343,6 +383,10 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!stalled->isFinished());
         QCOMPARE(stalled->bytesAvailable(), qint64(1000));
+        // Finished on demand: the rest comes, and the connection serves on.
+        backend.finishStalledNow();
+        QCOMPARE(ZivivodeTest::waitForReply(stalled.get())->readAll(), body);
+        QCOMPARE(stalled->error(), QNetworkReply::NoError);
 
         // 64 KiB at 256 KiB/s takes about a quarter of a second, and arrives whole; the connection
         // then serves the next request.

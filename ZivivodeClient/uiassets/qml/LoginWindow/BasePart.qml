@@ -42,9 +42,11 @@ Item {
     property bool rowCollapsed: false
     // The login service could not be reached for the provider list: a notice with "Try again"
     // stands in the row's place. While the list is asked for again, a busy indicator stands there.
+    // A sign-in's own failure to reach the service (serviceMessage) is said in the notice too.
     property bool providersFailed: false
     property bool providersRetrying: false
-    readonly property bool serviceNoticeShown: providersFailed || providersRetrying
+    property string serviceMessage: ""
+    readonly property bool serviceNoticeShown: providersFailed || providersRetrying || serviceMessage !== ""
 
     property alias loginText: loginField.text
     property alias passwordText: passwordField.text
@@ -406,12 +408,28 @@ Item {
         objectName: "login_service_notice"
         y: (basePart.formEnabled ? form.y + form.height : basePart._mainTop + basePart._mainHeight) + 28
         width: parent.width
-        height: Math.max(serviceText.height + 8 + retryLink.height, 30)
+        readonly property real _messageHeight: serviceMessageText.visible ? serviceMessageText.height + 6 : 0
+        height: Math.max(_messageHeight + serviceText.height + 8 + retryLink.height, 30)
         visible: basePart.serviceNoticeShown
+
+        // The sign-in's own failure, a paragraph of its own above the notice's sentence.
+        Text {
+            id: serviceMessageText
+            objectName: "login_service_notice_message"
+            width: parent.width
+            visible: !basePart.providersRetrying && basePart.serviceMessage !== ""
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: basePart.serviceMessage
+            color: basePart._style.primary_window_text_color || "#ffffff"
+            font.family: fontRegularFamily
+            font.pixelSize: 13
+        }
 
         Text {
             id: serviceText
             objectName: "login_service_notice_text"
+            y: serviceNotice._messageHeight
             width: parent.width
             visible: !basePart.providersRetrying
             wrapMode: Text.WordWrap
@@ -427,7 +445,7 @@ Item {
             id: retryLink
             objectName: "login_service_retry"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: serviceText.height + 8 - (retryArea.pressed ? 1 : 0)
+            y: serviceText.y + serviceText.height + 8 - (retryArea.pressed ? 1 : 0)
             visible: !basePart.providersRetrying
             text: qsTr("Try again") + ZivivodeManager.lang.emptyString
             color: basePart._style.window_links_text_color || "#ffffff"

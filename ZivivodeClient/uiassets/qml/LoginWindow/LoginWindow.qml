@@ -33,6 +33,9 @@ VWindow {
     property bool _waitingForSavedState: false
     // A sign-in with the saved account: its login fills the field once it has been read.
     property bool _savedAccountSignIn: false
+    // An automatic sign-in that could not reach the login service: it starts again once the
+    // service answers (the provider list comes, after "Try again").
+    property bool _signInWhenServiceAnswers: false
 
     readonly property string captchaMessage: qsTr("You need to solve the CAPTCHA to continue") + ZivivodeManager.lang.emptyString
 
@@ -97,6 +100,17 @@ VWindow {
         reveal()
         infoWindow.open(url, "")
         Utils.openUrlExternally(url)
+    }
+
+    // The login service answers again: its failure no longer stands, and an automatic sign-in
+    // that it held up starts again (unless the user has begun something else meanwhile).
+    function onServiceAnswered() {
+        basePart.serviceMessage = ""
+        if (!_signInWhenServiceAnswers)
+            return
+        _signInWhenServiceAnswers = false
+        if (basePart.state === "ready" && basePart.rememberMe)
+            signInRemembered()
     }
 
     // Asks the login service for the provider list again; the form stays usable meanwhile.
@@ -178,9 +192,26 @@ VWindow {
         var text = messageForError(errorCode, error)
         // Nothing saved to sign in with: the form is the way in, and "remember me" goes.
         var session = authManager.CurrentSession
-        if (_savedAccountSignIn && session && !session.login && !session.password)
-            basePart.rememberMe = false
+        var automatic = _savedAccountSignIn
         _savedAccountSignIn = false
+        // A login service that could not be reached says nothing about the saved account, which
+        // may not even have been read yet.
+        var unreachable = !isSocialProviderLogin && session && session.loginSettingsFailed === true
+        if (automatic && !unreachable && session && !session.login && !session.password)
+            basePart.rememberMe = false
+        // While the notice that the login service cannot be reached stands (or the provider list
+        // is still on its way), the sign-in's own failure to reach it is said there, not in a
+        // second window; the form is usable again.
+        if (unreachable && (basePart.serviceNoticeShown || !authManager.isSocialProvidersLoaded())) {
+            trackLoginEvent("Login failed")
+            if (!usePlayfab)
+                _watchCaptcha = false
+            _signInWhenServiceAnswers = automatic
+            basePart.serviceMessage = text
+            basePart.state = "ready"
+            reveal()
+            return
+        }
         if (isSocialProviderLogin) {
             trackLoginEvent("Login social failed")
             basePart.state = "ready"
@@ -251,17 +282,31 @@ VWindow {
     Component.onCompleted: {
         basePart.rememberMe = authManager.rememberMe
         // A list that came before the window is taken now, without animation: the window opens
-        // at its final size. A missing one is asked for again.
-        if (authManager.isSocialProvidersLoaded())
+        // at its final size. A list that could not be had stays so: the notice that the login
+        // service cannot be reached stands, with "Try again". A missing one is asked for again.
+        var serviceUnreachable = !authManager.isSocialProvidersLoaded() && authManager.socialProvidersFailed === true
+        if (authManager.isSocialProvidersLoaded()) {
             basePart.applyProviders(authManager.socialProviders)
-        else
+        } else if (serviceUnreachable) {
+            basePart.collapseProviders()
+            basePart.state = "ready"
+        } else {
             authManager.loadLoginWidgetSettings()
+        }
         basePart.animated = true
         _autoSignIn = true
+        // An automatic sign-in shows the window once the user is needed or the sign-in is slow,
+        // and at once while the notice stands.
+        var revealWhenSlow = function() {
+            if (serviceUnreachable)
+                reveal()
+            else
+                revealTimer.start()
+        }
         // A one-time password signs in by itself.
         if (authManager.tryLoginWithOtp()) {
             isSocialProviderLogin = false
-            revealTimer.start()
+            revealWhenSlow()
             return
         }
         if (!basePart.rememberMe) {
@@ -271,7 +316,7 @@ VWindow {
             return
         }
         isSocialProviderLogin = false
-        revealTimer.start()
+        revealWhenSlow()
         if (authManager.savedStateLoaded) {
             signInRemembered()
         } else {
@@ -290,6 +335,7 @@ VWindow {
         target: loginWindow.authManager
         function onSocialProvidersChanged(socialProviders) {
             loginWindow.basePart.applyProviders(socialProviders)
+            loginWindow.onServiceAnswered()
         }
         function onError(msg) {
             loginWindow.basePart.collapseProviders()

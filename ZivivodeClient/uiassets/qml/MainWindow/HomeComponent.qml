@@ -15,6 +15,8 @@ Item {
     readonly property var downloader: HomePageDownloader
     readonly property bool pageReady: downloader !== null && downloader.ready === true
     readonly property bool pageError: downloader !== null && downloader.isError === true
+    // An update under way, also one asked for again after a failure.
+    readonly property bool pageUpdating: downloader !== null && downloader.updating === true
     readonly property string pageUrl: pageReady ? HomePage.fileUrl(downloader.homePagePath) : ""
     readonly property var webCore: ZivivodeManager.webCore
     // Null when the embedded browser could not be started: a message stands in for the page.
@@ -77,19 +79,38 @@ Item {
         anchors.centerIn: parent
         width: 30
         height: 30
-        running: viewLoader.active && !home.pageError && ((home.view && home.view.loading) || !home.pageReady)
+        running: viewLoader.active && (home.pageUpdating
+                                       || (!home.pageError && ((home.view && home.view.loading) || !home.pageReady)))
     }
 
-    Text {
-        objectName: "home_error"
+    // A page that could not be loaded: the message, and "Try again", which asks for it again.
+    Column {
         anchors.centerIn: parent
         width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        visible: viewLoader.active && home.pageError
-        text: qsTr("Could not load the page content.\nPlease try again later.") + ZivivodeManager.lang.emptyString
-        font.family: fontRegularFamily
-        font.pixelSize: 13
-        color: home.homeStyle.primary_window_text_color || "#ffffff"
+        spacing: 20
+        visible: viewLoader.active && home.pageError && !home.pageUpdating
+
+        Text {
+            objectName: "home_error"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Could not load the page content.\nPlease try again later.") + ZivivodeManager.lang.emptyString
+            font.family: fontRegularFamily
+            font.pixelSize: 13
+            color: home.homeStyle.primary_window_text_color || "#ffffff"
+        }
+
+        TransparentButton {
+            objectName: "home_retry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 28
+            textSize: 15
+            useTextWidth: true
+            autoWidthSideMargin: 10
+            style: home.homeStyle
+            text: qsTr("Try again") + ZivivodeManager.lang.emptyString
+            onClicked: home.downloader.updateHomePage()
+        }
     }
 }

@@ -17,7 +17,8 @@ VWindow {
     // Shown instead of the phase title when the games data could not be loaded (own login off).
     property string gamesDataError: ""
     // The login window opens once the login service's settings (the providers and whether the
-    // form shows) are in, so that it opens at its final size; at most this long after the check.
+    // form shows) are in, so that it opens at its final size; at most this long after the check,
+    // and at once when asking for them has failed already.
     property int signInSettingsWaitMs: 3000
     property bool _waitingForSignInSettings: false
     readonly property var windowStyle: (UIStyleManager.style || {}).zivivode_update_window || ({})
@@ -70,7 +71,7 @@ VWindow {
 
     function openLoginWindowWhenReady() {
         var auth = ZivivodeManager.authManager
-        if (!auth || auth.isSocialProvidersLoaded()) {
+        if (!auth || auth.isSocialProvidersLoaded() || auth.socialProvidersFailed === true) {
             WindowController.openLoginWindow()
             return
         }
