@@ -27,7 +27,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>

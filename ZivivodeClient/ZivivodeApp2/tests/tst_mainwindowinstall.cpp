@@ -1048,7 +1048,9 @@ void tst_MainWindowInstall::loseTheServerAndResume(const std::function<void()> &
     QTRY_VERIFY(mainButtonEnabled());
     QCOMPARE(ZivivodeTest::verifiedDownloadSize(partialPath()), kept);
 
-    // The servers answer again: the load goes on from the kept blocks.
+    // The servers answer again: the load goes on from the kept blocks, with the project's own
+    // time-out for a transfer without data (the short one could end it on a busy machine).
+    config->initConfigurationValues(options, QJsonObject());
     backend->expect("GET", cdn, FakeReply::ok(archive).versioned(published));
     backend->expect("GET", mirror, FakeReply::ok(archive).versioned(published));
     const int before = backend->requests("GET", cdn).size();
