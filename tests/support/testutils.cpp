@@ -88,7 +88,9 @@ QString startBusDaemon(QProcess &daemon)
     return address.startsWith(QLatin1String("unix:")) ? address : QString();
 }
 
-bool ranInOwnProcess(const QMap<QString, QString> &variables)
+namespace {
+
+bool runCaseInOwnProcess(const QMap<QString, QString> &variables, bool freshFolders)
 {
     const char *variable = "ZIVIVODE_OWN_PROCESS_CASE";
     QString testCase = QString::fromLatin1(QTest::currentTestFunction());
@@ -100,6 +102,10 @@ bool ranInOwnProcess(const QMap<QString, QString> &variables)
     environment.insert(QString::fromLatin1(variable), testCase);
     for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
         environment.insert(it.key(), it.value());
+    // Without the test root the program isolates itself again (isolation.cpp), in folders of its
+    // own below this one's temporary folder.
+    if (freshFolders)
+        environment.remove(QStringLiteral("ZIVIVODE_TEST_ROOT"));
     QProcess own;
     own.setProcessEnvironment(environment);
     own.setProcessChannelMode(QProcess::MergedChannels);
@@ -124,6 +130,18 @@ bool ranInOwnProcess(const QMap<QString, QString> &variables)
     else if (!ended || own.exitStatus() != QProcess::NormalExit || own.exitCode() != 0 || !said("PASS   : "))
         QTest::qFail(qPrintable(report), __FILE__, __LINE__);
     return true;
+}
+
+} // namespace
+
+bool ranInOwnProcess(const QMap<QString, QString> &variables)
+{
+    return runCaseInOwnProcess(variables, false);
+}
+
+bool ranInFreshProcess()
+{
+    return runCaseInOwnProcess({}, true);
 }
 
 LoopTimeout::LoopTimeout(int ms)

@@ -65,6 +65,10 @@ int runAndReportThreads(int argc, char **argv, const std::function<int(const QSt
 //     if (ZivivodeTest::ranInOwnProcess())
 //         return;
 bool ranInOwnProcess(const QMap<QString, QString> &variables = {});
+// As ranInOwnProcess, with what a test program gets from isolated-run made anew for that process:
+// HOME, the XDG and runtime folders, TMPDIR and the working folder, so that the case finds none of
+// the files (settings, installed games, links) that other cases wrote.
+bool ranInFreshProcess();
 
 // A time-out of `ms` on the calling thread's timers, started with the code under test: the order of
 // two events, not a duration. The timers of one thread fire in the order they fall due, however

@@ -123,6 +123,9 @@ void LauncherWindows::signIn()
         QTRY_VERIFY(item && qobject_cast<QQuickItem *>(item)->isVisible());
         QmlTestHarness::waitForFrame(login);
         QmlTestHarness::click(item);
+        // A login window after a log-out may hold the last login.
+        QTest::keyClick(login, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(login, Qt::Key_Backspace);
         for (const char *c = text; *c; ++c)
             QTest::keyClick(login, *c);
     };
@@ -139,8 +142,38 @@ void LauncherWindows::signIn()
     m_main = main;
 }
 
+void LauncherWindows::restartAtLogin()
+{
+    QVERIFY(m_hub);
+    WindowController *windows = WindowController::instance();
+    const auto newLoginWindow = [windows](const QPointer<QQuickWindow> &previous) {
+        return QTest::qWaitFor([&] {
+            QQuickWindow *window = windows->currentWindow();
+            return window && window != previous.data() && window->objectName() == QLatin1String("login_window");
+        }, ZivivodeTest::EventTimeout);
+    };
+    if (m_main && windows->currentWindow() == m_main) {
+        const QPointer<QQuickWindow> main = m_main;
+        QVERIFY(QMetaObject::invokeMethod(main.data(), "logoutClicked"));
+        QVERIFY(newLoginWindow(main));
+    }
+    m_login = nullptr;
+    m_main = nullptr;
+    m_hub->setAppLanguage(QStringLiteral("en"));
+    VantelSDK::VApplication::instance().settingsManager()->setCurrentGameId(ZivivodeTest::DemoGames::PocketOrbitId);
+    const QPointer<QQuickWindow> previous = windows->currentWindow();
+    windows->openLoginWindow();
+    QVERIFY(newLoginWindow(previous));
+    QQuickWindow *login = windows->currentWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(login));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_login = login;
+}
+
 void LauncherWindows::stop()
 {
+    if (!m_engine)
+        return;
     // The windows go before the engine, the engine before the core objects the documents read.
     WindowController::instance()->exit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

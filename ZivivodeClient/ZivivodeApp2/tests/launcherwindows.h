@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <QRectF>
 
 #include <memory>
 
 class QQmlApplicationEngine;
 class QQuickItem;
-class QQuickWindow;
 class ZivivodeManager;
 
 namespace ZivivodeTest {
@@ -31,7 +32,12 @@ public:
     void start(bool homePage = false);
     // Signs the demo account in through the login window and waits until the main window shows.
     void signIn();
-    // Ends the windows, then the engine; what stays is the core, as in the program.
+    // Back to what start() leaves, in a login window made anew: signed out through the main window's
+    // log-out when it shows, the language English and the current game Pocket Orbit, as start() set
+    // them, before the new window is made.
+    void restartAtLogin();
+    // Ends the windows, then the engine; what stays is the core, as in the program. Nothing when
+    // start() did not run.
     void stop();
 
     QQuickWindow *loginWindow() const { return m_login; }
@@ -46,8 +52,8 @@ private:
     std::unique_ptr<ZivivodeTest::DemoProject> m_project;
     QQmlApplicationEngine *m_engine = nullptr;
     ZivivodeManager *m_hub = nullptr;
-    QQuickWindow *m_login = nullptr;
-    QQuickWindow *m_main = nullptr;
+    QPointer<QQuickWindow> m_login;
+    QPointer<QQuickWindow> m_main;
 };
 
 // Where a Text item draws its text, in the window: its content's size placed as its alignments put

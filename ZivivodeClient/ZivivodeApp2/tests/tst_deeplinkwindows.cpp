@@ -3,7 +3,9 @@
 // IN) opens that game's page once the main window is there, not the home page: the page the
 // Library shows for it, as when the link comes while the main window shows. The link arrives
 // as a second start delivers it: through the hand-over file and as the request to show the game.
-// The launcher's own start-up, hub and windows against the demo project with its home page.
+// The launcher's own start-up, hub and windows against the demo project with its home page. The
+// links stay with the process (the link manager, the hub, the settings), so each case runs in a
+// process of its own with fresh folders and makes the windows it starts from.
 
 #include "config/configmanager.h"
 #include "core/vapplication.h"
@@ -17,6 +19,7 @@
 #include "demogames.h"
 
 #include "qmltestharness.h"
+#include "testutils.h"
 #include "xvfbserver.h"
 
 #include <QGuiApplication>
@@ -53,13 +56,17 @@ class tst_DeepLinkWindows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void linkDuringLoginWindow();
     void linkWhileMainWindowIsMade();
     void linkWhileMainWindowShows();
 
 private:
+    // The login window of a fresh start with the home page, the current game Pocket Orbit.
+    void start();
+    // Signs in from the login window and waits for the main window to show `gameId`'s page, as
+    // the Library shows it after a link.
+    void signInTo(qint64 gameId);
     // Waits for the main window to show the page of `gameId` that the Library shows: the game's own
     // page when it has one (Tide Runner), else the game page.
     static bool showsGamePage(QQuickWindow *main, qint64 gameId)
@@ -90,10 +97,21 @@ private:
     LauncherWindows m_launcher;
 };
 
-void tst_DeepLinkWindows::initTestCase()
+void tst_DeepLinkWindows::start()
 {
     m_launcher.start(true);
     QVERIFY(m_launcher.hub()->homePageEnabled());
+    QVERIFY(currentWindowNamed("login_window"));
+}
+
+void tst_DeepLinkWindows::signInTo(qint64 gameId)
+{
+    handOverGameLink(gameId);
+    m_launcher.signIn();
+    QQuickWindow *main = m_launcher.mainWindow();
+    QVERIFY(main);
+    QVERIFY2(showsGamePage(main, gameId), qPrintable(describe(main)));
+    QCOMPARE(DeepLinkManager::instance()->getLinkType(), DeepLinkManager::LINK_EMPTY);
 }
 
 void tst_DeepLinkWindows::cleanupTestCase()
@@ -103,17 +121,26 @@ void tst_DeepLinkWindows::cleanupTestCase()
 
 void tst_DeepLinkWindows::linkDuringLoginWindow()
 {
-    QVERIFY(currentWindowNamed("login_window"));
-    handOverGameLink(ZivivodeTest::DemoGames::TideRunnerId);
-    m_launcher.signIn();
-    QQuickWindow *main = m_launcher.mainWindow();
-    QVERIFY(main);
-    QVERIFY2(showsGamePage(main, ZivivodeTest::DemoGames::TideRunnerId), qPrintable(describe(main)));
-    QCOMPARE(DeepLinkManager::instance()->getLinkType(), DeepLinkManager::LINK_EMPTY);
+    if (ZivivodeTest::ranInFreshProcess())
+        return;
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    signInTo(ZivivodeTest::DemoGames::TideRunnerId);
 }
 
+// After a session that ended on Tide Runner's page, a link to Pocket Orbit.
 void tst_DeepLinkWindows::linkWhileMainWindowIsMade()
 {
+    if (ZivivodeTest::ranInFreshProcess())
+        return;
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    signInTo(ZivivodeTest::DemoGames::TideRunnerId);
+    if (QTest::currentTestFailed())
+        return;
+
     // Back to the login window, signed out.
     QQuickWindow *previous = m_launcher.mainWindow();
     QVERIFY(previous);
@@ -170,6 +197,14 @@ void tst_DeepLinkWindows::linkWhileMainWindowIsMade()
 // The same link once the main window shows another game: the same page as when it came before.
 void tst_DeepLinkWindows::linkWhileMainWindowShows()
 {
+    if (ZivivodeTest::ranInFreshProcess())
+        return;
+    start();
+    if (QTest::currentTestFailed())
+        return;
+    signInTo(ZivivodeTest::DemoGames::PocketOrbitId);
+    if (QTest::currentTestFailed())
+        return;
     QQuickWindow *main = currentWindowNamed("main_window");
     QVERIFY(main);
     QVERIFY(showsGamePage(main, ZivivodeTest::DemoGames::PocketOrbitId));

@@ -4,7 +4,8 @@
 // login window and the main window show in English is shown translated after a switch to each
 // finished language; no shown text is cut or runs into another, texts side by side share their
 // baseline; Arabic and Hebrew mirror the layout. Texts of the C++ classes follow too. It runs on a
-// private X server and keeps the pictures in the screenshots folder.
+// private X server and keeps the pictures in the screenshots folder. Each row switches from English,
+// in a login window made anew, and for the main window in a main window signed into anew.
 
 #include "hub/zivivodemanager.h"
 #include "language/languagemanager.h"
@@ -42,6 +43,7 @@ class tst_LanguageSwitch : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
     void loginWindow_data() { languages(); }
@@ -123,16 +125,31 @@ void tst_LanguageSwitch::initTestCase()
     // The project's configuration brings the offered languages (every language of the launcher).
     m_launcher.start();
     m_hub = m_launcher.hub();
+    QVERIFY(m_launcher.loginWindow());
+    QCOMPARE(m_hub->lang()->languageList().size(), 20);
+    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+}
+
+void tst_LanguageSwitch::init()
+{
+    m_login = nullptr;
+    m_main = nullptr;
+    m_loginEnglish.clear();
+    m_mainEnglish.clear();
+    m_launcher.restartAtLogin();
     m_login = m_launcher.loginWindow();
     QVERIFY(m_login);
-    QCOMPARE(m_hub->lang()->languageList().size(), 20);
     QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
     auto *signInButton = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_login, QStringLiteral("login_sign_in_button")));
     QTRY_VERIFY(signInButton && signInButton->isVisible());
     QmlTestHarness::waitForFrame(m_login);
     m_loginEnglish = texts(shownTexts(m_login));
     QVERIFY(m_loginEnglish.contains(QStringLiteral("SIGN IN")));
-    QCOMPARE(QmlWarningLog::instance()->take(), QStringList());
+    const QByteArray function = QTest::currentTestFunction();
+    if (function == "mainWindow" || function == "dialogs") {
+        signIn();
+        QVERIFY(m_main);
+    }
 }
 
 void tst_LanguageSwitch::cleanup()
@@ -321,10 +338,7 @@ void tst_LanguageSwitch::signIn()
 void tst_LanguageSwitch::mainWindow()
 {
     QFETCH(QString, code);
-    if (!m_main)
-        signIn();
-    if (!m_main)
-        return;
+    QVERIFY(m_main);
     switchAndCheck(m_main, m_mainEnglish, code, "LanguageSwitch-MainWindow");
     auto *tabs = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(m_main, QStringLiteral("main_window_tabs")));
     QVERIFY(tabs);
@@ -349,10 +363,7 @@ void tst_LanguageSwitch::mainWindow()
 void tst_LanguageSwitch::dialogs()
 {
     QFETCH(QString, code);
-    if (!m_main)
-        signIn();
-    if (!m_main)
-        return;
+    QVERIFY(m_main);
     m_hub->setAppLanguage(code);
     const auto shot = [&code](QQuickWindow *window, const char *name) {
         QmlTestHarness::saveScreenshot(window, QStringLiteral(SCREENSHOT_DIR), QStringLiteral("LanguageSwitch-%1-%2").arg(QLatin1String(name), code));
@@ -419,7 +430,7 @@ void tst_LanguageSwitch::dialogs()
     QTRY_VERIFY(settingsWindow->isExposed());
     shot(settingsWindow, "SettingsWindow");
     checkLayout(settingsWindow);
-    // Its account and about sections, then back to the general one for the next language.
+    // Its account and about sections, then back to the general one.
     for (const char *tab : {"3", "4", "0"}) {
         QQuickItem *tabItem = nullptr;
         QTRY_VERIFY((tabItem = shownItem(settingsWindow, qPrintable(QStringLiteral("settings_tab_%1").arg(QLatin1String(tab))))));

@@ -5,7 +5,9 @@
 // as the user does. Each window is kept as a picture in SCREENSHOT_DIR; where Arabic mirrors a
 // window, its gaps and alignments are checked against the English ones. Every message of the redeem
 // window is checked to be readable whole in every language, and the general settings, with the
-// language list, in Portuguese and Thai.
+// language list, in Portuguese and Thai. Each row starts in English from a login window made anew,
+// and the rows of the main window from a main window signed into anew; a mirrored or translated
+// row measures the English figures it keeps in its own window first.
 
 #include "hub/zivivodemanager.h"
 #include "language/languagemanager.h"
@@ -46,6 +48,7 @@ class tst_LanguageWindows : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
     void loginWindow_data() { walkLanguages(); }
@@ -116,8 +119,6 @@ void tst_LanguageWindows::languageRows(std::initializer_list<const char *> codes
 
 void tst_LanguageWindows::showIn(const QString &code)
 {
-    if (!m_main)
-        signIn();
     QVERIFY(m_main);
     m_hub->setAppLanguage(code);
 }
@@ -128,6 +129,17 @@ void tst_LanguageWindows::initTestCase()
     m_hub = m_launcher.hub();
     QVERIFY(m_launcher.loginWindow());
     QCOMPARE(m_hub->lang()->languageList().size(), 20);
+}
+
+void tst_LanguageWindows::init()
+{
+    m_main = nullptr;
+    m_english.clear();
+    m_launcher.restartAtLogin();
+    QVERIFY(m_launcher.loginWindow());
+    QCOMPARE(m_hub->lang()->code(), QStringLiteral("en"));
+    if (QByteArray(QTest::currentTestFunction()) != "loginWindow")
+        signIn();
 }
 
 void tst_LanguageWindows::cleanup()
@@ -337,10 +349,18 @@ void tst_LanguageWindows::selectGame(const QString &name)
 void tst_LanguageWindows::mainWindow()
 {
     QFETCH(QString, code);
-    if (!m_main)
-        signIn();
     QVERIFY(m_main);
     using Step = void (tst_LanguageWindows::*)(const QString &);
+    // The English figures that the other languages keep, measured in this window.
+    if (code != QLatin1String("en")) {
+        for (Step step : {&tst_LanguageWindows::gamePage, &tst_LanguageWindows::userMenu, &tst_LanguageWindows::settingsWindow}) {
+            (this->*step)(QStringLiteral("en"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const char *key : {"banner gap", "name gap", "licence inset"})
+            QVERIFY2(m_english.contains(QLatin1String(key)), key);
+    }
     for (Step step : {&tst_LanguageWindows::chooseLanguage, &tst_LanguageWindows::homePage, &tst_LanguageWindows::gamePage,
                       &tst_LanguageWindows::userMenu, &tst_LanguageWindows::news, &tst_LanguageWindows::store,
                       &tst_LanguageWindows::redeemWindow, &tst_LanguageWindows::installWindow,

@@ -6,7 +6,8 @@
 // page; its North American build (7-Zip volumes, redistributables) is installed and updated with
 // the user's consent in the permission window, and an update whose installer is refused or fails
 // ends in an error window that says why. Any QML warning fails the test. It runs on a private X server, where
-// the pictures it keeps of the windows are drawn.
+// the pictures it keeps of the windows are drawn. What a case installs stays in its folders and its
+// launcher, so each case runs in a process of its own with fresh folders, signed in anew.
 
 #include "download/downloadcontroller.h"
 #include "hub/zivivodemanager.h"
@@ -58,7 +59,6 @@ class tst_MainWindowInstall : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
     void cleanupTestCase();
     void installPlayUninstall();
@@ -105,6 +105,11 @@ private:
         auto *item = qobject_cast<QQuickItem *>(find(name));
         return item && item->isVisible();
     }
+    // In the process the case runs in: the launcher started and signed in, its main window on the
+    // game page, true. False in the process that ran the case in another one, and when the start
+    // failed.
+    bool startInFreshProcess();
+    void start();
     // INSTALL on the page, then Install in the install window, which starts the first install.
     void installFromThePage(const QString &region = eu());
     // Continue in the permission window once it shows.
@@ -176,9 +181,19 @@ const QString kWaiting = QStringLiteral("Waiting for your permission to install 
 
 } // namespace
 
-void tst_MainWindowInstall::initTestCase()
+bool tst_MainWindowInstall::startInFreshProcess()
+{
+    if (ZivivodeTest::ranInFreshProcess())
+        return false;
+    start();
+    return !QTest::currentTestFailed();
+}
+
+void tst_MainWindowInstall::start()
 {
     m_launcher.start();
+    if (QTest::currentTestFailed())
+        return;
     m_launcher.signIn();
     m_window = m_launcher.mainWindow();
     QVERIFY(m_window);
@@ -257,6 +272,8 @@ void tst_MainWindowInstall::installFromThePage(const QString &region)
 // Installs, plays and uninstalls the game the way a user does, reading the page as it goes.
 void tst_MainWindowInstall::installPlayUninstall()
 {
+    if (!startInFreshProcess())
+        return;
     QObject *bar = find("game_page_progress_bar");
     QVERIFY(bar);
     m_texts.clear();
@@ -353,6 +370,8 @@ void tst_MainWindowInstall::installPlayUninstall()
 // Files"): a phase the page may stop but offers no pause in.
 void tst_MainWindowInstall::stopDuringTheDownload()
 {
+    if (!startInFreshProcess())
+        return;
     m_project->engine()->setCdnRate(1024 * 1024);
     installFromThePage();
     if (QTest::currentTestFailed())
@@ -389,6 +408,8 @@ void tst_MainWindowInstall::stopDuringTheDownload()
 // The uninstallation leaves no folder of the region behind.
 void tst_MainWindowInstall::splitBuildWithRedistributables()
 {
+    if (!startInFreshProcess())
+        return;
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
     m_project->engine()->setCdnRate(16 * 1024 * 1024);
     m_hub->regionsController()->updateCurrentRegionByCode(us);
@@ -575,6 +596,8 @@ void tst_MainWindowInstall::updateWhoseInstallerFails_data()
 // the first had downloaded; and the uninstallation leaves nothing of the region behind.
 void tst_MainWindowInstall::updateWhoseInstallerFails()
 {
+    if (!startInFreshProcess())
+        return;
     QFETCH(QString, fault);
     QFETCH(QString, then);
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
@@ -773,6 +796,8 @@ void tst_MainWindowInstall::updateWhoseInstallerFails()
 // no repair asked for, and once the folder is back in its place UPDATE brings build 61.
 void tst_MainWindowInstall::updateOfAGameWithALinkedDataFolder()
 {
+    if (!startInFreshProcess())
+        return;
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
     installSplitRegionAt60();
     if (QTest::currentTestFailed())
@@ -833,6 +858,8 @@ void tst_MainWindowInstall::updateOfAGameWithALinkedDataFolder()
 // server back, UPDATE brings build 61 by its patch.
 void tst_MainWindowInstall::updateThatLosesItsServer()
 {
+    if (!startInFreshProcess())
+        return;
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
     installSplitRegionAt60();
     if (QTest::currentTestFailed())
@@ -912,6 +939,8 @@ void tst_MainWindowInstall::updateThatLosesItsServer()
 // volume's; each download replaces its link by the file, and the file elsewhere stays as it was.
 void tst_MainWindowInstall::linksAtTheDownloadsTargets()
 {
+    if (!startInFreshProcess())
+        return;
     const QString us = QLatin1String(ZivivodeTest::DemoEngine::SplitRegion);
     installSplitRegionAt60();
     if (QTest::currentTestFailed())
@@ -1019,7 +1048,9 @@ void tst_MainWindowInstall::loseTheServerAndResume(const std::function<void()> &
     QTRY_VERIFY(mainButtonEnabled());
     QCOMPARE(ZivivodeTest::verifiedDownloadSize(partialPath()), kept);
 
-    // The servers answer again: the load goes on from the kept blocks.
+    // The servers answer again: the load goes on from the kept blocks, with the project's own
+    // time-out for a transfer without data (the short one could end it on a busy machine).
+    config->initConfigurationValues(options, QJsonObject());
     backend->expect("GET", cdn, FakeReply::ok(archive).versioned(published));
     backend->expect("GET", mirror, FakeReply::ok(archive).versioned(published));
     const int before = backend->requests("GET", cdn).size();
@@ -1041,14 +1072,14 @@ void tst_MainWindowInstall::loseTheServerAndResume(const std::function<void()> &
 // the verified blocks stay, and the next INSTALL or Repair goes on from them.
 void tst_MainWindowInstall::installAndRepairThatLoseTheirServer()
 {
+    if (!startInFreshProcess())
+        return;
     m_hub->regionsController()->updateCurrentRegionByCode(eu());
     QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), eu());
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));
     QTRY_VERIFY(mainButtonEnabled());
-    // What an earlier test's stopped install kept is not this test's.
-    if (!tempPath().isEmpty())
-        for (const char *suffix : {"", ".cs", ".validator"})
-            QFile::remove(partialPath() + QLatin1String(suffix));
+    // Fresh folders: no stopped install has kept anything.
+    QVERIFY(tempPath().isEmpty() || !QFileInfo::exists(partialPath()));
     m_project->engine()->setUpdatePublished(false);
     const auto published = qScopeGuard([this] { m_project->engine()->setUpdatePublished(true); });
 
@@ -1091,6 +1122,8 @@ void tst_MainWindowInstall::fullDiskAtTheRegionsFolder()
 {
     if (::geteuid() != 0)
         QSKIP("mounting a small disk at the region's folder needs root");
+    if (!startInFreshProcess())
+        return;
     m_hub->regionsController()->updateCurrentRegionByCode(eu());
     QTRY_COMPARE(m_hub->regionsController()->currentRegion().regionCode(), eu());
     QTRY_COMPARE(state(), QStringLiteral("preinstall"));

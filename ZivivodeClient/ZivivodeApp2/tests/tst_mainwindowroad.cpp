@@ -3,7 +3,8 @@
 // window. The home page, the library, the news and one news item, the store, the settings' About
 // section with a licence, and the log-out: what each shows is checked in its page or item and kept
 // as a picture in SCREENSHOT_DIR ("-software" added under the software scene graph), and the log
-// stays free of the warnings that this walk used to raise.
+// stays free of the warnings that this walk used to raise. Each case starts from a main window of
+// its own, signed into anew on the home page, and opens the screen it shows itself.
 
 #include "hub/zivivodemanager.h"
 #include "windows/windowcontroller.h"
@@ -54,6 +55,7 @@ class tst_MainWindowRoad : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
     void homePage();
@@ -84,6 +86,14 @@ void tst_MainWindowRoad::initTestCase()
 {
     m_log = std::make_unique<ZivivodeTest::LogCapture>();
     m_launcher.start(true);
+}
+
+void tst_MainWindowRoad::init()
+{
+    m_window = nullptr;
+    m_launcher.restartAtLogin();
+    if (QTest::currentTestFailed())
+        return;
     m_launcher.signIn();
     m_window = m_launcher.mainWindow();
     QVERIFY(m_window);
@@ -162,6 +172,8 @@ void tst_MainWindowRoad::htmlGamePage()
 {
     QObject *loader = find("main_window_loader");
     QVERIFY(loader);
+    QmlTestHarness::clickWhenShown(find("tab_game"));
+    QTRY_COMPARE(screen(), QStringLiteral("gameScreen"));
     QmlTestHarness::clickWhenShown(find("games_list_row_1"));
     QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("HTMLGamePage.qml"), ZivivodeTest::EventTimeout);
     QCOMPARE(screen(), QStringLiteral("gameScreen"));
@@ -173,7 +185,7 @@ void tst_MainWindowRoad::htmlGamePage()
     QVERIFY(view->property("url").toUrl().isLocalFile());
     QVERIFY(QmlTestHarness::pageShows(view, QStringLiteral("document.querySelector('h1').textContent"), QStringLiteral("Tide Runner")));
     shoot(m_window, "road-HTMLGamePage");
-    // Back to Pocket Orbit for the news and the store.
+    // Back to Pocket Orbit: its own game page again.
     QmlTestHarness::clickWhenShown(find("games_list_row_0"));
     QTRY_VERIFY_WITH_TIMEOUT(loader->property("source").toUrl().fileName() == QLatin1String("GameComponent.qml"), ZivivodeTest::EventTimeout);
 }
@@ -189,6 +201,9 @@ void tst_MainWindowRoad::news()
 // One news item in the launcher's own face, with one title and the list's date form.
 void tst_MainWindowRoad::oneNews()
 {
+    QmlTestHarness::clickWhenShown(find("tab_news"));
+    QTRY_COMPARE(screen(), QStringLiteral("newsScreen"));
+    QTRY_VERIFY(find("news_item_0"));
     QObject *screenItem = find("newsScreen");
     QVERIFY(screenItem);
     QObject *dateItem = find("news_item_date");
