@@ -2,6 +2,8 @@
 
 #include "zivivodeapp_export.h"
 
+#include "network/httpapirequester.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -38,7 +40,7 @@ public:
     // A request whose answer has begun is given up after this long without traffic.
     static constexpr int kTransferTimeoutMs = 15000;
     // A request is given up when its answer has not begun this long after it was sent.
-    static constexpr int kAnswerTimeoutMs = 4000;
+    static constexpr int kAnswerTimeoutMs = VantelSDK::HttpApiRequester::kStartupAnswerTimeoutMs;
     // The template release asked for when the project does not choose its own.
     static constexpr int kDefaultTemplateReleaseId = 47;
 

@@ -17,12 +17,26 @@ Q_LOGGING_CATEGORY(lcRestoredSettingsReceiver, "RestoredSettingsReceiver")
 
 RestoredSettingsReceiver::RestoredSettingsReceiver(QObject *parent)
     : QObject(parent)
+    , m_answerTimeout(VantelSDK::HttpApiRequester::kStartupAnswerTimeoutMs)
+    , m_transferTimeout(VantelSDK::HttpApiRequester::kDefaultTransferTimeoutMs)
 {
+}
+
+void RestoredSettingsReceiver::setAnswerTimeout(int msecs)
+{
+    m_answerTimeout = msecs;
+}
+
+void RestoredSettingsReceiver::setTransferTimeout(int msecs)
+{
+    m_transferTimeout = msecs;
 }
 
 void RestoredSettingsReceiver::getSettingsList()
 {
     auto *requester = new VantelSDK::HttpApiRequester(this);
+    requester->setAnswerTimeout(m_answerTimeout);
+    requester->setTransferTimeout(m_transferTimeout);
 
     VantelSDK::VApplication &application = VantelSDK::VApplication::instance();
     QJsonObject body;

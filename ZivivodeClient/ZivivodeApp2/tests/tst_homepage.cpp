@@ -75,6 +75,8 @@ private slots:
     void archives_data();
     void archives();
     void newUpdateAbortsRunning();
+    void serverThatStopsAnswering_data();
+    void serverThatStopsAnswering();
     void channelOrigin_data();
     void channelOrigin();
     void coreOverChannel();
@@ -160,6 +162,50 @@ void tst_HomePage::newUpdateAbortsRunning()
     QVERIFY(QTest::qWaitFor([&] { return downloader.ready() || downloader.isError(); }, ZivivodeTest::EventTimeout));
     QVERIFY(downloader.ready());
     QTRY_COMPARE(m_demo.backend->openConnectionCount() <= 1, true);
+}
+
+// A server that takes the download and never answers fails it as one that refuses the
+// connection does, once the answer wait is over; an answer that stalls part-way fails once the
+// transfer time-out is over. Each row leaves the other wait longer than the test's whole wait, so
+// only the wait under test can end the download. The page then shows its error.
+void tst_HomePage::serverThatStopsAnswering_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("answerTimeout");
+    QTest::addColumn<int>("transferTimeout");
+    const int longer = 2 * ZivivodeTest::EventTimeout;
+    QTest::newRow("refusing") << "refusing" << 100 << longer;
+    QTest::newRow("stopped") << "stopped" << 100 << longer;
+    QTest::newRow("stalls part-way") << "stalls" << longer << 100;
+}
+
+void tst_HomePage::serverThatStopsAnswering()
+{
+    QFETCH(QString, server);
+    QFETCH(int, answerTimeout);
+    QFETCH(int, transferTimeout);
+    const QByteArray good = sevenZip({{QStringLiteral("index.html"), Item::File, "<html>home</html>", {}, 0}});
+    ZivivodeTest::FakeBackend pages;
+    pages.expect("GET", ArchivePath, FakeReply::ok(good).stallAfter(10));
+    if (server == QLatin1String("refusing"))
+        pages.refuseConnections();
+    else if (server == QLatin1String("stopped"))
+        pages.stopAnswering();
+
+    HomePageDownloader downloader;
+    downloader.setHomePageResLink(pages.url(ArchivePath).toString());
+    downloader.setAnswerTimeout(answerTimeout);
+    downloader.setTransferTimeout(transferTimeout);
+    QSignalSpy errors(&downloader, &HomePageDownloader::isErrorChanged);
+    downloader.updateHomePage();
+    QVERIFY(downloader.updating());
+    QVERIFY(errors.wait(ZivivodeTest::EventTimeout));
+    QVERIFY(downloader.isError());
+    QVERIFY(!downloader.ready());
+    QVERIFY(!downloader.updating());
+    QCOMPARE(QDir(downloader.workingFolder()).entryList(QDir::Files), QStringList());
+    if (server == QLatin1String("stalls"))
+        QCOMPARE(pages.requests("GET", ArchivePath).size(), 1);
 }
 
 void tst_HomePage::channelOrigin_data()

@@ -2,6 +2,7 @@
 #include "fakebackend.h"
 #include "logcapture.h"
 #include "restoredsettings/restoredsettingscontroller.h"
+#include "restoredsettings/restoredsettingsreceiver.h"
 #include "settings/sdksettings.h"
 #include "startupfixture.h"
 
@@ -31,11 +32,11 @@ private slots:
     {
         StartupFixture::nameApplication();
         m_backend = new FakeBackend(this);
-        StartupFixture::initCore(StartupFixture::launcherConfig(), m_backend->port());
     }
 
     void init()
     {
+        StartupFixture::initCore(StartupFixture::launcherConfig(), m_backend->port());
         m_backend->clearRoutes();
         m_backend->clearRequests();
         settings()->setHideEmail(false);
@@ -118,8 +119,51 @@ private slots:
         QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
         const QString message = failed.first().first().toString();
         QVERIFY2(message.contains(QStringLiteral("Internal Server Error")), qPrintable(message));
-        QVERIFY(log.contains(QStringLiteral("RestoredSettingsReceiver: Restored settings loading failed ") + message));
+        // The log names the error's code and Qt's English text.
+        QVERIFY(log.contains(QStringLiteral("RestoredSettingsReceiver: Restored settings loading failed InternalServerError (")
+                             + message + QLatin1Char(')')));
         QVERIFY(!settings()->hideEmail());
+    }
+
+    // A server that takes the request and never answers fails it as one that refuses the
+    // connection does, once the answer wait is over; an answer that stalls part-way fails once the
+    // transfer time-out is over. Each row leaves the other wait longer than the test's whole wait,
+    // so only the wait under test can end the request.
+    void serverThatStopsAnswering_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("answerTimeout");
+        QTest::addColumn<int>("transferTimeout");
+        QTest::addColumn<QString>("message");
+        const int longer = 2 * ZivivodeTest::EventTimeout;
+        QTest::newRow("refusing") << "refusing" << 100 << longer << "Connection refused";
+        QTest::newRow("stopped") << "stopped" << 100 << longer << "No answer within 100 ms";
+        QTest::newRow("stalls part-way") << "stalls" << longer << 100 << "Operation canceled";
+    }
+
+    void serverThatStopsAnswering()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, answerTimeout);
+        QFETCH(int, transferTimeout);
+        QFETCH(QString, message);
+        FakeBackend api;
+        StartupFixture::initCore(StartupFixture::launcherConfig(), api.port());
+        api.expect("POST", kPath, FakeReply::json("[\"hide_email\"]").stallAfter(2));
+        if (server == QLatin1String("refusing"))
+            api.refuseConnections();
+        else if (server == QLatin1String("stopped"))
+            api.stopAnswering();
+
+        RestoredSettingsReceiver receiver;
+        receiver.setAnswerTimeout(answerTimeout);
+        receiver.setTransferTimeout(transferTimeout);
+        QSignalSpy finished(&receiver, &RestoredSettingsReceiver::getSettingsListFinished);
+        QSignalSpy failed(&receiver, &RestoredSettingsReceiver::getSettingsListFailed);
+        receiver.getSettingsList();
+        QVERIFY(failed.wait(ZivivodeTest::EventTimeout));
+        QCOMPARE(failed.first().first().toString(), message);
+        QCOMPARE(finished.count(), 0);
     }
 
     void eachCallReportsOnce()

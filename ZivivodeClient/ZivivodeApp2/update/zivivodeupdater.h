@@ -2,6 +2,8 @@
 
 #include "zivivodeapp_export.h"
 
+#include "network/httpapirequester.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -44,7 +46,7 @@ class ZIVIVODEAPP_EXPORT ZivivodeUpdater : public QObject
     Q_PROPERTY(QString phase READ phase NOTIFY phaseChanged)
 
 public:
-    static constexpr int CheckAnswerTimeoutMs = 4000;
+    static constexpr int CheckAnswerTimeoutMs = VantelSDK::HttpApiRequester::kStartupAnswerTimeoutMs;
 
     // Removes what an earlier run left of the archive and the update folder.
     explicit ZivivodeUpdater(QObject *parent = nullptr);

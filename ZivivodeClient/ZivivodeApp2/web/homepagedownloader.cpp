@@ -4,6 +4,7 @@
 #include "engine/enginelibrary.h"
 
 #include "logging/loggederror.h"
+#include "network/httpapirequester.h"
 #include "network/vnetworkaccessmanager.h"
 #include "os/ownfolder.h"
 
@@ -13,6 +14,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcHomePageDownloader, "HomePageDownloader")
 
@@ -23,6 +25,8 @@ const QString PartSuffix = QStringLiteral("_temp");
 
 HomePageDownloader::HomePageDownloader(QObject *parent)
     : QObject(parent)
+    , m_answerTimeout(VantelSDK::HttpApiRequester::kStartupAnswerTimeoutMs)
+    , m_transferTimeout(VantelSDK::HttpApiRequester::kDefaultTransferTimeoutMs)
 {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
@@ -38,6 +42,16 @@ HomePageDownloader::~HomePageDownloader()
 void HomePageDownloader::setHomePageResLink(const QString &link)
 {
     m_link = link;
+}
+
+void HomePageDownloader::setAnswerTimeout(int msecs)
+{
+    m_answerTimeout = msecs;
+}
+
+void HomePageDownloader::setTransferTimeout(int msecs)
+{
+    m_transferTimeout = msecs;
 }
 
 void HomePageDownloader::setReady(bool ready)
@@ -126,8 +140,24 @@ void HomePageDownloader::updateHomePage()
     }
     QNetworkRequest request{QUrl(m_link)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(m_transferTimeout);
     QNetworkReply *reply = VantelSDK::VNetworkAccessManager::getManager()->get(request);
     m_reply = reply;
+    m_answerBegun = false;
+    if (m_answerTimeout > 0) {
+        // A child of the reply: it ends with it.
+        auto *answerWait = new QTimer(reply);
+        answerWait->setSingleShot(true);
+        connect(answerWait, &QTimer::timeout, this, [this, reply] { onAnswerWaitOver(reply); });
+        const auto answerBegun = [this, reply, answerWait] {
+            if (reply == m_reply)
+                m_answerBegun = true;
+            answerWait->stop();
+        };
+        connect(reply, &QNetworkReply::metaDataChanged, this, answerBegun);
+        connect(reply, &QNetworkReply::readyRead, this, answerBegun);
+        answerWait->start(m_answerTimeout);
+    }
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append))
             return;
@@ -136,10 +166,10 @@ void HomePageDownloader::updateHomePage()
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError error) {
+    // The failure is reported once the reply has finished, when the partial file is gone.
+    connect(reply, &QNetworkReply::errorOccurred, this, [](QNetworkReply::NetworkError error) {
         qCCritical(lcHomePageDownloader) << "Error on download step"
                                          << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
-        setIsError(true);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
@@ -164,6 +194,20 @@ void HomePageDownloader::updateHomePage()
         }
         emit homePageResDownloaded();
     });
+}
+
+void HomePageDownloader::onAnswerWaitOver(QNetworkReply *reply)
+{
+    if (reply != m_reply || m_answerBegun)
+        return;
+    // What the network thread has posted to the reply already (its headers, its end) counts.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    if (reply != m_reply || m_answerBegun || reply->isFinished())
+        return;
+    qCCritical(lcHomePageDownloader).noquote()
+        << QStringLiteral("No answer within %1 ms from").arg(m_answerTimeout) << m_link;
+    // Finishes the reply at once, as a failure.
+    reply->abort();
 }
 
 void HomePageDownloader::_onHomePageDownloaded()

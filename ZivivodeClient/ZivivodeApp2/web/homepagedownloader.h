@@ -23,6 +23,8 @@ ZIVIVODEAPP_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcHomePageDownloader)
 // cache location is unknown. The object lives on the GUI thread. Once the launcher's end has
 // begun nothing new starts, and the end stops the download and the unpack under way (stop()).
 // `updating` is true from updateHomePage() until that update is ready, has failed or is stopped.
+// A download whose answer has not begun within the start-up answer wait has failed, and so has
+// one that stops coming for the transfer time-out: the page then shows its error and Try again.
 class ZIVIVODEAPP_EXPORT HomePageDownloader : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,13 @@ public:
     QString workingFolder() const { return m_workingFolder; }
 
     Q_INVOKABLE void setHomePageResLink(const QString &link);
+
+    // Milliseconds after its send within which the answer of a later download must begin;
+    // HttpApiRequester::kStartupAnswerTimeoutMs unless set.
+    void setAnswerTimeout(int msecs);
+    // Milliseconds without traffic after which a later download is given up;
+    // HttpApiRequester::kDefaultTransferTimeoutMs unless set.
+    void setTransferTimeout(int msecs);
 
 public slots:
     void updateHomePage();
@@ -66,6 +75,7 @@ private:
     void setUpdating(bool updating);
     void dropDownload();
     void applyUnpack(quint64 generation, bool extracted, const QString &indexPath);
+    void onAnswerWaitOver(QNetworkReply *reply);
 
     QString m_workingFolder;
     QString m_link;
@@ -74,6 +84,10 @@ private:
     bool m_updating = false;
     QString m_homePagePath;
     QPointer<QNetworkReply> m_reply;
+    int m_answerTimeout;
+    int m_transferTimeout;
+    // The download's answer has begun (headers or body arrived).
+    bool m_answerBegun = false;
     QFile m_file;
     // Bumped by every update: results of an older update are not applied.
     quint64 m_generation = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "credentials/credentialrecord.h"
+#include "network/httpapirequester.h"
 #include "session/loginerror.h"
 #include "vantelauth_export.h"
 
@@ -66,7 +67,7 @@ public:
     // The wait for the first byte of the login widget settings' answer (the login type here, the
     // provider list in AuthManager): a login service that takes the request and says nothing is
     // reported after it, as one that refuses the connection is.
-    static constexpr int WidgetSettingsAnswerTimeoutMs = 4000;
+    static constexpr int WidgetSettingsAnswerTimeoutMs = VantelSDK::HttpApiRequester::kStartupAnswerTimeoutMs;
     static int widgetSettingsAnswerTimeout();
     // For tests; 0 or less restores WidgetSettingsAnswerTimeoutMs.
     static void setWidgetSettingsAnswerTimeout(int msecs);

@@ -33,6 +33,9 @@ class VANTELCORE_EXPORT HttpApiRequester : public IHttpApiRequester
 
 public:
     static constexpr int kDefaultTransferTimeoutMs = 30000;
+    // The answer wait of the requests the launcher's start waits for: a server that takes the
+    // request and says nothing is given up about as soon as one that refuses the connection.
+    static constexpr int kStartupAnswerTimeoutMs = 4000;
     // QNetworkAccessManager's number of connections to one host (scheme, host and port).
     static constexpr int ConnectionsPerHost = 6;
 
