@@ -170,6 +170,9 @@ QString HttpApiRequest::errorString() const
 
 QString HttpApiRequest::errorForLog() const
 {
+    // The answer wait ends the reply as cancelled: the log says why.
+    if (m_unanswered)
+        return errorString();
     return loggedError(m_reply);
 }
 

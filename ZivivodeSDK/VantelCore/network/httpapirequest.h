@@ -62,7 +62,8 @@ public:
     QString httpReasonPhrase() const;
     // In the interface language, for the screen.
     QString errorString() const;
-    // For the log (loggedError): the reply's error code by name and its description in English.
+    // For the log (loggedError): the reply's error code by name and its description in English, or
+    // that the answer wait ended it.
     QString errorForLog() const;
     QByteArray data() const;
     QNetworkReply *httpReply() const;
