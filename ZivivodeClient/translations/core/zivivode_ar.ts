@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>القرص المركّب على %1 ممتلئ: تعذّرت كتابة الملف %2. حرّر بعض المساحة على ذلك القرص.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>الملف %1 ليس الملف الذي نزّله المشغّل: فقد استُبدل بعد تنزيله، لذا لم يُفك ضغط أي شيء منه. أعد المحاولة.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>لم يثبّت المشغّل هذا الملف لهذه اللعبة</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>يوجد رابط مكان مجلده</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>تعذّر نسخ برنامج التثبيت لتشغيله بصلاحيات المسؤول (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>نسخته المُعدّة للتشغيل بصلاحيات المسؤول ليست برنامج التثبيت الذي تحقّق منه المشغّل</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>نُقل مجلد اللعبة %1 أو استُبدل بينما كان المشغّل يغيّره: %2. توقّف المشغّل ولم يكتب شيئًا هناك. أعد مجلد اللعبة إلى %1، ثم أعد المحاولة.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>نُقل المجلد %1 التابع للعبة أو استُبدل بينما كان المشغّل يغيّر اللعبة: %2. لم يكتب المشغّل شيئًا عبره. أعد مجلد اللعبة إلى %1، ثم أعد المحاولة.</translation>
     </message>
 </context>
 <context>

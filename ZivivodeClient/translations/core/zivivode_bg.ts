@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Дискът, монтиран в %1, е пълен: файлът %2 не можа да бъде записан. Освободете място на този диск.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Файлът %1 не е този, който лаунчерът изтегли: той е заменен след изтеглянето, затова нищо от него не беше разархивирано. Опитайте отново.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>този файл не е инсталиран от лаунчера за тази игра</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>на мястото на папката му има връзка</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>инсталаторът не можа да бъде копиран за стартиране с администраторски права (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>копието му за стартиране с администраторски права не е инсталаторът, който лаунчерът провери</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Папката на играта %1 беше преместена или заменена, докато лаунчерът я променяше: %2. Лаунчерът спря и не записа нищо там. Върнете папката на играта в %1, след което опитайте отново.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Папката на играта %1 беше преместена или заменена, докато лаунчерът променяше играта: %2. Лаунчерът не записа нищо през нея. Върнете папката на играта в %1, след което опитайте отново.</translation>
     </message>
 </context>
 <context>

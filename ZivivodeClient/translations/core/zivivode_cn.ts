@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>挂载于 %1 的磁盘已满：无法写入文件 %2。请释放该磁盘上的一些空间。</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>文件 %1 不是启动器下载的那个文件：它在下载后被替换，因此未解压其中的任何内容。请重试。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>该文件不是启动器为此游戏安装的</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>其所在文件夹的位置上现在是一个链接</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>无法复制安装程序以便以管理员权限运行（%1）</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>用于以管理员权限运行的副本不是启动器校验过的安装程序</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>游戏文件夹 %1 在启动器更改它时被移动或替换：%2。启动器已停止，未在其中写入任何内容。请将游戏文件夹放回 %1，然后重试。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>游戏的文件夹 %1 在启动器更改游戏时被移动或替换：%2。启动器未通过它写入任何内容。请将游戏的文件夹放回 %1，然后重试。</translation>
     </message>
 </context>
 <context>

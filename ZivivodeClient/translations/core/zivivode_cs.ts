@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Disk připojený v %1 je plný: soubor %2 se nepodařilo zapsat. Uvolněte na tomto disku nějaké místo.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Soubor %1 není ten, který launcher stáhl: po stažení byl nahrazen, takže z něj nebylo nic rozbaleno. Zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>tento soubor launcher pro tuto hru nenainstaloval</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>na místě jeho složky je odkaz</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>instalační program se nepodařilo zkopírovat pro spuštění s oprávněními správce (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>jeho kopie pro spuštění s oprávněními správce není instalační program, který launcher zkontroloval</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Složka hry %1 byla přesunuta nebo nahrazena, zatímco ji launcher měnil: %2. Launcher se zastavil a nic do ní nezapsal. Vraťte složku hry zpět do %1 a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Složka hry %1 byla přesunuta nebo nahrazena, zatímco launcher měnil hru: %2. Launcher přes ni nic nezapsal. Vraťte složku hry zpět do %1 a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

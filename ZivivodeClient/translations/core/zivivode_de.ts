@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Der Datenträger, der unter %1 eingehängt ist, ist voll: Die Datei %2 konnte nicht geschrieben werden. Geben Sie auf diesem Datenträger Speicherplatz frei.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Die Datei %1 ist nicht die, die der Launcher heruntergeladen hat: Sie wurde nach dem Download ersetzt, daher wurde nichts davon entpackt. Versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>die Datei wurde nicht vom Launcher für dieses Spiel installiert</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>an der Stelle ihres Ordners befindet sich eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>das Installationsprogramm konnte für die Ausführung mit Administratorrechten nicht kopiert werden (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>seine Kopie für die Ausführung mit Administratorrechten ist nicht das Installationsprogramm, das der Launcher geprüft hat</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Der Spielordner %1 wurde verschoben oder ersetzt, während der Launcher ihn änderte: %2. Der Launcher hat angehalten und dort nichts geschrieben. Legen Sie den Ordner des Spiels wieder unter %1 ab und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Der Ordner %1 des Spiels wurde verschoben oder ersetzt, während der Launcher das Spiel änderte: %2. Der Launcher hat über diesen Ordner nichts geschrieben. Legen Sie den Ordner des Spiels wieder unter %1 ab und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>

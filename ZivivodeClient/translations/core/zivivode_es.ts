@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>El disco montado en %1 está lleno: no se pudo escribir el archivo %2. Libere algo de espacio en ese disco.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>El archivo %1 no es el que descargó el launcher: se sustituyó después de su descarga, por lo que no se ha extraído nada de él. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>el launcher no instaló este archivo para este juego</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>en el lugar de su carpeta hay un enlace</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>no se pudo copiar el instalador para ejecutarlo con permisos de administrador (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>su copia para ejecutarlo con permisos de administrador no es el instalador que comprobó el launcher</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>La carpeta del juego %1 se movió o se sustituyó mientras el launcher la estaba modificando: %2. El launcher se detuvo y no escribió nada en ella. Vuelva a colocar la carpeta del juego en %1 e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>La carpeta %1 del juego se movió o se sustituyó mientras el launcher modificaba el juego: %2. El launcher no escribió nada a través de ella. Vuelva a colocar la carpeta del juego en %1 e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

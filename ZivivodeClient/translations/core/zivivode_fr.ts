@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Le disque monté sur %1 est plein&#xa0;: le fichier %2 n&apos;a pas pu être écrit. Libérez de l&apos;espace sur ce disque.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Le fichier %1 n&apos;est pas celui que le lanceur a téléchargé&#xa0;: il a été remplacé après son téléchargement, rien n&apos;en a donc été extrait. Réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>ce fichier n&apos;a pas été installé par le lanceur pour ce jeu</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>un lien occupe l&apos;emplacement de son dossier</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>le programme d&apos;installation n&apos;a pas pu être copié pour être exécuté avec les droits d&apos;administrateur (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>sa copie destinée à l&apos;exécution avec les droits d&apos;administrateur n&apos;est pas le programme d&apos;installation vérifié par le lanceur</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Le dossier du jeu %1 a été déplacé ou remplacé pendant que le lanceur le modifiait&#xa0;: %2. Le lanceur s&apos;est arrêté et n&apos;y a rien écrit. Remettez le dossier du jeu à l&apos;emplacement %1, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Le dossier %1 du jeu a été déplacé ou remplacé pendant que le lanceur modifiait le jeu&#xa0;: %2. Le lanceur n&apos;a rien écrit à travers ce dossier. Remettez le dossier du jeu à l&apos;emplacement %1, puis réessayez.</translation>
     </message>
 </context>
 <context>

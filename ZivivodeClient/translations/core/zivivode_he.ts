@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>הדיסק שמעוגן ב-%1 מלא: לא ניתן היה לכתוב את הקובץ %2. יש לפנות מעט מקום בדיסק הזה.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>הקובץ %1 אינו הקובץ שהמשגר הוריד: הוא הוחלף לאחר ההורדה, ולכן דבר ממנו לא חולץ. יש לנסות שוב.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>הקובץ לא הותקן על ידי המשגר עבור משחק זה</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>במקום התיקייה שלו נמצא קישור</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>לא ניתן היה להעתיק את תוכנית ההתקנה להפעלה עם הרשאות מנהל מערכת (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>העותק שלה להפעלה עם הרשאות מנהל מערכת אינו תוכנית ההתקנה שהמשגר בדק</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>תיקיית המשחק %1 הועברה או הוחלפה בזמן שהמשגר שינה אותה: %2. המשגר עצר ולא כתב שם דבר. יש להחזיר את תיקיית המשחק אל %1, ואז לנסות שוב.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>התיקייה %1 של המשחק הועברה או הוחלפה בזמן שהמשגר שינה את המשחק: %2. המשגר לא כתב דבר דרכה. יש להחזיר את תיקיית המשחק אל %1, ואז לנסות שוב.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Il disco montato in %1 è pieno: non è stato possibile scrivere il file %2. Liberare spazio su quel disco.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Il file %1 non è quello scaricato dal launcher: è stato sostituito dopo il download, quindi non ne è stato estratto nulla. Riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>il file non è stato installato dal launcher per questo gioco</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>al posto della sua cartella c&apos;è un collegamento</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>non è stato possibile copiare il programma di installazione per l&apos;esecuzione con i diritti di amministratore (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>la sua copia per l&apos;esecuzione con i diritti di amministratore non è il programma di installazione verificato dal launcher</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>La cartella del gioco %1 è stata spostata o sostituita mentre il launcher la stava modificando: %2. Il launcher si è fermato e non vi ha scritto nulla. Rimettere la cartella del gioco in %1, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>La cartella %1 del gioco è stata spostata o sostituita mentre il launcher stava modificando il gioco: %2. Il launcher non ha scritto nulla attraverso di essa. Rimettere la cartella del gioco in %1, quindi riprovare.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>%1 にマウントされているディスクがいっぱいです: ファイル %2 を書き込めませんでした。そのディスクの空き容量を増やしてください。</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>ファイル %1 はランチャーがダウンロードしたものではありません。ダウンロード後に置き換えられたため、何も展開していません。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>このゲーム用にランチャーがインストールしたファイルではありません</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>フォルダーの場所にリンクがあります</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>管理者権限で実行するためのインストーラーのコピーを作成できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>管理者権限で実行するためのコピーが、ランチャーが確認したインストーラーと一致しません</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>ランチャーが変更している間に、ゲームフォルダー %1 が移動または置き換えられました: %2。ランチャーは処理を中止し、そこには何も書き込んでいません。ゲームのフォルダーを %1 に戻してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>ランチャーがゲームを変更している間に、ゲームのフォルダー %1 が移動または置き換えられました: %2。ランチャーはこのフォルダーを経由して何も書き込んでいません。ゲームのフォルダーを %1 に戻してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

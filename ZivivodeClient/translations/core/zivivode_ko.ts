@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>%1에 마운트된 디스크가 가득 찼습니다. %2 파일을 쓸 수 없었습니다. 해당 디스크의 공간을 확보하세요.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>%1 파일은 런처가 다운로드한 파일이 아닙니다. 다운로드 후에 교체되었으므로 아무것도 압축 해제하지 않았습니다. 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>런처가 이 게임용으로 설치한 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>폴더 자리에 링크가 있습니다</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>관리자 권한으로 실행하기 위해 설치 프로그램을 복사할 수 없었습니다(%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>관리자 권한으로 실행할 복사본이 런처가 확인한 설치 프로그램이 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>런처가 변경하는 동안 게임 폴더 %1이(가) 이동되거나 교체되었습니다(%2). 런처는 작업을 중지했으며 그곳에 아무것도 쓰지 않았습니다. 게임 폴더를 %1(으)로 다시 옮긴 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>런처가 게임을 변경하는 동안 게임의 폴더 %1이(가) 이동되거나 교체되었습니다(%2). 런처는 이 폴더를 통해 아무것도 쓰지 않았습니다. 게임의 폴더를 %1(으)로 다시 옮긴 다음 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

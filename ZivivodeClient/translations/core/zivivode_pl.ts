@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Dysk zamontowany w %1 jest pełny: nie udało się zapisać pliku %2. Zwolnij trochę miejsca na tym dysku.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Plik %1 nie jest tym, który pobrał launcher: został zastąpiony po pobraniu, więc nic z niego nie zostało wypakowane. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>launcher nie zainstalował tego pliku dla tej gry</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>w miejscu jego folderu znajduje się łącze</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>nie udało się skopiować instalatora do uruchomienia z uprawnieniami administratora (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>jego kopia do uruchomienia z uprawnieniami administratora nie jest instalatorem sprawdzonym przez launcher</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Folder gry %1 został przeniesiony lub zastąpiony, gdy launcher go zmieniał: %2. Launcher zatrzymał się i niczego tam nie zapisał. Umieść folder gry z powrotem w %1, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Folder gry %1 został przeniesiony lub zastąpiony, gdy launcher zmieniał grę: %2. Launcher niczego przez niego nie zapisał. Umieść folder gry z powrotem w %1, a następnie spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>O disco montado em %1 está cheio: não foi possível escrever o ficheiro %2. Liberte algum espaço nesse disco.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>O ficheiro %1 não é o que o launcher transferiu: foi substituído depois da transferência, pelo que nada dele foi extraído. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>o ficheiro não foi instalado pelo launcher para este jogo</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>no lugar da sua pasta está uma ligação</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>não foi possível copiar o instalador para a execução com direitos de administrador (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>a sua cópia para a execução com direitos de administrador não é o instalador que o launcher verificou</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>A pasta do jogo %1 foi movida ou substituída enquanto o launcher a alterava: %2. O launcher parou e não escreveu nada nela. Coloque a pasta do jogo de volta em %1 e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>A pasta %1 do jogo foi movida ou substituída enquanto o launcher alterava o jogo: %2. O launcher não escreveu nada através dela. Coloque a pasta do jogo de volta em %1 e tente novamente.</translation>
     </message>
 </context>
 <context>

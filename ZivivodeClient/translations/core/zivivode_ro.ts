@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Discul montat în %1 este plin: fișierul %2 nu a putut fi scris. Eliberați spațiu pe acel disc.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Fișierul %1 nu este cel descărcat de launcher: a fost înlocuit după descărcare, așa că nimic din el nu a fost extras. Încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>fișierul nu a fost instalat de launcher pentru acest joc</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>în locul folderului său se află o legătură</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>programul de instalare nu a putut fi copiat pentru rularea cu drepturi de administrator (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>copia sa pentru rularea cu drepturi de administrator nu este programul de instalare verificat de launcher</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Folderul jocului %1 a fost mutat sau înlocuit în timp ce launcherul îl modifica: %2. Launcherul s-a oprit și nu a scris nimic acolo. Puneți folderul jocului înapoi în %1, apoi încercați din nou.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Folderul %1 al jocului a fost mutat sau înlocuit în timp ce launcherul modifica jocul: %2. Launcherul nu a scris nimic prin el. Puneți folderul jocului înapoi în %1, apoi încercați din nou.</translation>
     </message>
 </context>
 <context>

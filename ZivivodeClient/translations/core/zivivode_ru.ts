@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Диск, смонтированный в %1, заполнен: не удалось записать файл %2. Освободите место на этом диске.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Файл %1 — не тот, который загрузил лаунчер: его заменили после загрузки, поэтому из него ничего не распаковано. Попробуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>этот файл не был установлен лаунчером для этой игры</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>на месте его папки находится ссылка</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>не удалось скопировать установщик для запуска с правами администратора (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>его копия для запуска с правами администратора — не тот установщик, который проверил лаунчер</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Папка игры %1 была перемещена или заменена, пока лаунчер вносил в неё изменения: %2. Лаунчер остановился и ничего туда не записал. Верните папку игры в %1 и попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Папка игры %1 была перемещена или заменена, пока лаунчер вносил изменения в игру: %2. Лаунчер ничего не записал через неё. Верните папку игры в %1 и попробуйте ещё раз.</translation>
     </message>
 </context>
 <context>

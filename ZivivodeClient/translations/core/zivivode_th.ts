@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>ดิสก์ที่เมานต์ไว้ที่ %1 เต็มแล้ว: ไม่สามารถเขียนไฟล์ %2 ได้ โปรดเพิ่มพื้นที่ว่างในดิสก์นั้น</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>ไฟล์ %1 ไม่ใช่ไฟล์ที่ลันเชอร์ดาวน์โหลดไว้: ไฟล์ถูกแทนที่หลังจากดาวน์โหลด จึงไม่ได้แตกไฟล์ใดออกจากไฟล์นี้ โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>ไฟล์นี้ไม่ได้ติดตั้งโดยลันเชอร์สำหรับเกมนี้</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>ในตำแหน่งของโฟลเดอร์มีลิงก์อยู่แทน</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>ไม่สามารถคัดลอกโปรแกรมติดตั้งเพื่อเรียกใช้ด้วยสิทธิ์ผู้ดูแลระบบได้ (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>สำเนาสำหรับเรียกใช้ด้วยสิทธิ์ผู้ดูแลระบบไม่ใช่โปรแกรมติดตั้งที่ลันเชอร์ตรวจสอบแล้ว</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>โฟลเดอร์เกม %1 ถูกย้ายหรือถูกแทนที่ขณะที่ลันเชอร์กำลังเปลี่ยนแปลงโฟลเดอร์นั้น: %2 ลันเชอร์หยุดทำงานและไม่ได้เขียนสิ่งใดลงในโฟลเดอร์นั้น โปรดนำโฟลเดอร์ของเกมกลับไปไว้ที่ %1 แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>โฟลเดอร์ %1 ของเกมถูกย้ายหรือถูกแทนที่ขณะที่ลันเชอร์กำลังเปลี่ยนแปลงเกม: %2 ลันเชอร์ไม่ได้เขียนสิ่งใดผ่านโฟลเดอร์นั้น โปรดนำโฟลเดอร์ของเกมกลับไปไว้ที่ %1 แล้วลองอีกครั้ง</translation>
     </message>
 </context>
 <context>

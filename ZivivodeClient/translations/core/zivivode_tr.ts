@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>%1 konumuna bağlı disk dolu: %2 dosyası yazılamadı. O diskte biraz yer açın.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>%1 dosyası, başlatıcının indirdiği dosya değil: indirildikten sonra değiştirilmiş, bu nedenle hiçbir kısmı ayıklanmadı. Tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>bu dosya, başlatıcı tarafından bu oyun için yüklenmemiş</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>klasörünün yerinde bir bağlantı var</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>yükleyici, yönetici haklarıyla çalıştırılmak üzere kopyalanamadı (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>yönetici haklarıyla çalıştırılacak kopyası, başlatıcının denetlediği yükleyici değil</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>%1 oyun klasörü, başlatıcı üzerinde değişiklik yaparken taşındı veya başkasıyla değiştirildi: %2. Başlatıcı durdu ve oraya hiçbir şey yazmadı. Oyunun klasörünü %1 konumuna geri koyun, ardından tekrar deneyin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Oyunun %1 klasörü, başlatıcı oyunda değişiklik yaparken taşındı veya başkasıyla değiştirildi: %2. Başlatıcı bu klasör üzerinden hiçbir şey yazmadı. Oyunun klasörünü %1 konumuna geri koyun, ardından tekrar deneyin.</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>掛載於 %1 的磁碟已滿：無法寫入檔案 %2。請釋放該磁碟上的一些空間。</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>檔案 %1 不是啟動器下載的那個檔案：它在下載後被取代，因此未解壓縮其中的任何內容。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>此檔案不是啟動器為此遊戲安裝的</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>其所在資料夾的位置上現在是一個連結</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>無法複製安裝程式以便以系統管理員權限執行（%1）</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>用於以系統管理員權限執行的複本不是啟動器檢查過的安裝程式</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>遊戲資料夾 %1 在啟動器變更它時被移動或取代：%2。啟動器已停止，未在其中寫入任何內容。請將遊戲資料夾放回 %1，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>遊戲的資料夾 %1 在啟動器變更遊戲時被移動或取代：%2。啟動器未透過它寫入任何內容。請將遊戲的資料夾放回 %1，然後再試一次。</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,10 @@
         <source>The disk mounted at %1 is full: the file %2 could not be written. Free some space on that disk.</source>
         <translation>Ổ đĩa được gắn tại %1 đã đầy: không thể ghi tệp %2. Hãy giải phóng bớt dung lượng trên ổ đĩa đó.</translation>
     </message>
+    <message>
+        <source>The file %1 is not the one the launcher downloaded: it was replaced after its download, so nothing of it was unpacked. Try again.</source>
+        <translation>Tệp %1 không phải là tệp mà trình khởi chạy đã tải xuống: tệp đã bị thay thế sau khi tải xuống, nên không có gì trong tệp được giải nén. Hãy thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>Vantel::Extractor</name>
@@ -262,6 +266,18 @@
         <location line="+12"/>
         <source>it is no file the launcher installed for this game</source>
         <translation>tệp này không do trình khởi chạy cài đặt cho trò chơi này</translation>
+    </message>
+    <message>
+        <source>a link stands in the place of its folder</source>
+        <translation>ở vị trí thư mục của nó hiện là một liên kết</translation>
+    </message>
+    <message>
+        <source>the installer could not be copied for the administrator&apos;s run (%1)</source>
+        <translation>không thể sao chép trình cài đặt để chạy với quyền quản trị viên (%1)</translation>
+    </message>
+    <message>
+        <source>its copy for the administrator&apos;s run is not the installer the launcher checked</source>
+        <translation>bản sao để chạy với quyền quản trị viên không phải là trình cài đặt mà trình khởi chạy đã kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -352,6 +368,10 @@
     <message>
         <source>The game folder %1 was moved or replaced while the launcher was changing it: %2. The launcher stopped and wrote nothing there. Put the game&apos;s folder back at %1, then try again.</source>
         <translation>Thư mục trò chơi %1 đã bị di chuyển hoặc thay thế trong khi trình khởi chạy đang thay đổi nó: %2. Trình khởi chạy đã dừng lại và không ghi gì vào đó. Hãy đặt thư mục của trò chơi trở lại %1, rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The folder %1 of the game was moved or replaced while the launcher was changing the game: %2. The launcher wrote nothing through it. Put the game&apos;s folder back at %1, then try again.</source>
+        <translation>Thư mục %1 của trò chơi đã bị di chuyển hoặc thay thế trong khi trình khởi chạy đang thay đổi trò chơi: %2. Trình khởi chạy không ghi gì qua thư mục đó. Hãy đặt thư mục của trò chơi trở lại %1, rồi thử lại.</translation>
     </message>
 </context>
 <context>
