@@ -1,5 +1,7 @@
 #include "os/ownfolder.h"
 
+#include "os/faultpoints.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +160,11 @@ bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray 
         return fail(errno);
     const char *at = data.constData();
     qint64 left = data.size();
+    if (const int fault = FaultPoints::armed() ? FaultPoints::fault(FaultPoints::Operation::Write, QString::fromUtf8(name)) : 0) {
+        ::close(out);
+        ::unlinkat(dirFd, temp.constData(), 0);
+        return fail(fault);
+    }
     while (left > 0) {
         const ssize_t written = ::write(out, at, size_t(left));
         if (written < 0 && errno == EINTR)
@@ -171,7 +178,10 @@ bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray 
         at += written;
         left -= written;
     }
-    if (::fdatasync(out) != 0 || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
+    const bool synced = ::fdatasync(out) == 0;
+    if (synced && FaultPoints::armed())
+        FaultPoints::hold(HoldPoint::OwnFileRename, QString::fromUtf8(name));
+    if (!synced || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
         const int code = errno;
         ::close(out);
         ::unlinkat(dirFd, temp.constData(), 0);

@@ -2,6 +2,7 @@
 
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
+#include "os/faultpoints.h"
 #include "os/vapprunner.h"
 #include "os/vutils.h"
 #include "transactor/installsteps.h"
@@ -127,6 +128,7 @@ void InstallAction::run()
     connect(m_runner.data(), &VantelSDK::VAppRunner::finished, this, &InstallAction::_onFinished);
     m_runner->setArguments(m_arguments);
     m_runner->setRunAsAdmin(true);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::InstallStart, m_program);
     if (m_runner->startDetached())
         return;
     // The runner's error text says only that the program did not start; the system says why.

@@ -3,6 +3,7 @@
 #include "download/httpget.h"
 
 #include "core/vapplication.h"
+#include "os/faultpoints.h"
 #include "os/ownfolder.h"
 #include "os/vutils.h"
 
@@ -646,10 +647,14 @@ void Download::_onData(const char *data, qint64 size)
 
 bool Download::_writePiece(const char *data, int size)
 {
-    if (!writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
-        _onWriteFailed("132", errno);
+    const int fault = VantelSDK::FaultPoints::armed()
+        ? VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, m_file + QLatin1String(kPartialSuffix))
+        : 0;
+    if (fault != 0 || !writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
+        _onWriteFailed("132", fault != 0 ? fault : errno);
         return false;
     }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::DownloadWrite, m_file);
     m_running = VantelSDK::VUtils::crc32_1byte(data, size, m_running);
     m_filled += size;
     return true;

@@ -9,6 +9,8 @@
 #include "archive/progressimpdecompress.h"
 #include "archive/sevenzipprogram.h"
 
+#include "os/faultpoints.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -340,6 +342,7 @@ void Decompressor::startExtraction()
     if (!m_linkSwitches.constFirst().isEmpty())
         arguments << m_linkSwitches.constFirst();
     arguments << QStringLiteral("--") << QFileInfo(m_archive).absoluteFilePath();
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::ConsoleExtract, m_destination);
     startConsole(arguments, ConsolePhase::Extracting);
 }
 

@@ -1,5 +1,6 @@
 #include "patching/binariescontroller.h"
 
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
 #include "patching/confinedpath.h"
 #include "patching/fileops.h"
@@ -220,8 +221,11 @@ void BinariesController::startRun(RunKind kind, const QVariantList &rules,
     }
     for (int index = 0; index < rules.size(); ++index) {
         const QVariant rule = rules.at(index);
-        m_pool.start([this, run, executor, rule, index] {
+        m_pool.start([this, kind, run, executor, rule, index] {
             const bool result = m_cancelled ? false : executor(rule);
+            if (kind == RunKind::Apply && VantelSDK::FaultPoints::armed())
+                VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::PatchRule,
+                                             rule.toMap().value(kRelativePath).toString());
             run->future.reportResult(result, index);
             if (--run->remaining == 0) {
                 // The last report of a run always carries the final sums.
@@ -390,6 +394,7 @@ bool BinariesController::verifyPatchedFile(const QString &filePath,
     }
 
     // One rename replaces the old file: it is never gone without the new one in its place.
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::VerifyPlace, filePath);
     QString error;
     if (!FileOps::replaceFile(tempPath, filePath, &error)) {
         const QString message = QStringLiteral("Can't verify file: \n") + error;

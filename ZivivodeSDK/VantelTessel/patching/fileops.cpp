@@ -1,5 +1,7 @@
 #include "patching/fileops.h"
 
+#include "os/faultpoints.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -119,7 +121,9 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
 
 bool FileOps::replaceFile(const QString &from, const QString &to, QString *error)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    if (const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Rename, to))
+        errno = fault;
+    else if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     if (error) {
         *error = QStringLiteral("can't replace %1 with %2: %3")

@@ -2,6 +2,8 @@
 
 #include "patching/digest.h"
 
+#include "os/faultpoints.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -185,6 +187,12 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
 
         const size_t present = size_t(buffers.next_out - output.data());
         if (present > 0) {
+            if (const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, newFile)) {
+                errno = fault;
+                reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
+                result = RS_IO_ERROR;
+                break;
+            }
             if (std::fwrite(output.data(), 1, present, newFileStream) != present) {
                 reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(errno)));
                 result = RS_IO_ERROR;

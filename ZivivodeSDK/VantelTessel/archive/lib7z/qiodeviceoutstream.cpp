@@ -4,7 +4,7 @@
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/progresscb.h"
 
-#include <QMutex>
+#include "os/faultpoints.h"
 
 #include <algorithm>
 
@@ -19,13 +19,12 @@
 namespace Lib7z {
 namespace {
 
-QMutex injectorMutex;
-QIODeviceOutStream::FaultInjector injector;
-
 int injectedFault(QIODeviceOutStream::FaultPoint point, const QString &path)
 {
-    QMutexLocker lock(&injectorMutex);
-    return injector ? injector(point, path) : 0;
+    return VantelSDK::FaultPoints::fault(point == QIODeviceOutStream::FaultPoint::Open
+                                             ? VantelSDK::FaultPoints::Operation::Open
+                                             : VantelSDK::FaultPoints::Operation::Write,
+                                         path);
 }
 
 // Windows refuses to replace a file that another program opened without sharing; here the
@@ -65,8 +64,18 @@ QIODeviceOutStream::~QIODeviceOutStream()
 
 void QIODeviceOutStream::setFaultInjector(FaultInjector faultInjector)
 {
-    QMutexLocker lock(&injectorMutex);
-    injector = std::move(faultInjector);
+    if (!faultInjector) {
+        VantelSDK::FaultPoints::setFaultHandler({});
+        return;
+    }
+    VantelSDK::FaultPoints::setFaultHandler(
+        [faultInjector](VantelSDK::FaultPoints::Operation operation, const QString &path) {
+            if (operation == VantelSDK::FaultPoints::Operation::Open)
+                return faultInjector(FaultPoint::Open, path);
+            if (operation == VantelSDK::FaultPoints::Operation::Write)
+                return faultInjector(FaultPoint::Write, path);
+            return 0;
+        });
 }
 
 int QIODeviceOutStream::openOnce(const QString &path)
@@ -288,6 +297,7 @@ HRESULT QIODeviceOutStream::close()
         qCWarning(lcLib7z) << "Can not close output file" << m_path << std::strerror(errno);
         return E_FAIL;
     }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::UnpackFile, m_path);
     return S_OK;
 }
 
