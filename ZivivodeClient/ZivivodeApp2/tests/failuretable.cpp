@@ -280,13 +280,11 @@ Hold holdFor(Kind kind, Step step, const QString &gameFolder)
         const QString installer = installerAt(kind, step);
         return {HoldPoint::InstallStart, [installer](const QString &subject) { return endsWith(subject, installer); }};
     }
-    case Step::Record: {
-        // The record of the transaction's end, once the version is written.
-        const Hold written = versionWritten(gameFolder, buildBrought(kind));
-        return {HoldPoint::OwnFileRename, [written](const QString &subject) {
-                    return subject == QLatin1String(".install_record.json") && written.matches(subject);
-                }};
-    }
+    case Step::Record:
+        // The version step is done; the record is put in place and the mark dropped as the
+        // transaction ends. (The record's own last write happens only when it has changed since
+        // its last save, so it is no point every run reaches.)
+        return versionWritten(gameFolder, buildBrought(kind));
     case Step::Removal:
         // Half the game gone: its version stamp, its program and its data.
         return {HoldPoint::UninstallRemove, [](const QString &subject) { return endsWith(subject, QStringLiteral("data")); }};
@@ -331,8 +329,7 @@ Fault faultFor(Kind kind, Step step, const QString &gameFolder)
         fault.after = holdFor(kind, step, gameFolder);
         break;
     case Step::Record:
-        fault.matches = [](const QString &path) { return path == QLatin1String(".install_record.json"); };
-        fault.after = versionWritten(gameFolder, buildBrought(kind));
+        fault.matches = [](const QString &path) { return path == QLatin1String(".version"); };
         break;
     case Step::Removal:
         break;
