@@ -244,19 +244,9 @@ QString archiveOf(Kind kind)
     return kind == Kind::PatchUpdate ? QStringLiteral("patch_1_2.7z") : QStringLiteral("game.7z");
 }
 
-Hold versionWritten(const QString &gameFolder, int build)
-{
-    const QByteArray version = "&game=" + QByteArray::number(build);
-    const QString file = QDir(gameFolder).filePath(QStringLiteral(".version"));
-    return {HoldPoint::VersionWritten, [file, version](const QString &) {
-                QFile read(file);
-                return read.open(QIODevice::ReadOnly) && read.readAll() == version;
-            }};
-}
-
 } // namespace
 
-Hold holdFor(Kind kind, Step step, const QString &gameFolder)
+Hold holdFor(Kind kind, Step step)
 {
     switch (step) {
     case Step::Download: {
@@ -281,10 +271,8 @@ Hold holdFor(Kind kind, Step step, const QString &gameFolder)
         return {HoldPoint::InstallStart, [installer](const QString &subject) { return endsWith(subject, installer); }};
     }
     case Step::Record:
-        // The version step is done; the record is put in place and the mark dropped as the
-        // transaction ends. (The record's own last write happens only when it has changed since
-        // its last save, so it is no point every run reaches.)
-        return versionWritten(gameFolder, buildBrought(kind));
+        // The version step is done and the record saved; the journal and the mark are about to go.
+        return {HoldPoint::TransactionConclude, [](const QString &) { return true; }};
     case Step::Removal:
         // Half the game gone: its version stamp, its program and its data.
         return {HoldPoint::UninstallRemove, [](const QString &subject) { return endsWith(subject, QStringLiteral("data")); }};
@@ -292,7 +280,7 @@ Hold holdFor(Kind kind, Step step, const QString &gameFolder)
     return {};
 }
 
-Fault faultFor(Kind kind, Step step, const QString &gameFolder)
+Fault faultFor(Kind kind, Step step)
 {
     using Operation = FaultPoints::Operation;
     Fault fault;
@@ -326,7 +314,7 @@ Fault faultFor(Kind kind, Step step, const QString &gameFolder)
     case Step::SecondInstaller:
         // The launcher notes that the installer ran.
         fault.matches = [](const QString &path) { return path == QLatin1String(".install_steps.json"); };
-        fault.after = holdFor(kind, step, gameFolder);
+        fault.after = holdFor(kind, step);
         break;
     case Step::Record:
         fault.matches = [](const QString &path) { return path == QLatin1String(".version"); };

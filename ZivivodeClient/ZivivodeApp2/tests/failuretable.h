@@ -83,8 +83,7 @@ struct Hold
     const char *point = nullptr;
     std::function<bool(const QString &subject)> matches;
 };
-// `gameFolder` is the game folder as the settings name it.
-Hold holdFor(Kind kind, Step step, const QString &gameFolder);
+Hold holdFor(Kind kind, Step step);
 
 // Where a full disk is met at a cell's step: the operation and the paths that count. From the
 // first one on, every write and every creation of a file fails for want of space until the disk is
@@ -98,7 +97,7 @@ struct Fault
     Hold after;
     QString consoleFile;
 };
-Fault faultFor(Kind kind, Step step, const QString &gameFolder);
+Fault faultFor(Kind kind, Step step);
 
 // The error type of a full disk (the engine's DiskFull).
 constexpr const char *DiskFullType = "DiskFull";

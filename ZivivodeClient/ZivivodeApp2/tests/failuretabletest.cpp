@@ -87,18 +87,16 @@ struct KnownFailure
 };
 
 const KnownFailure knownFailing[] = {
-    // Item 3: A transaction that fails or ends after its version step leaves the mark on the whole game.
-    {"first install, record and version, game folder swapped for a link", "item 3",
-     "failed \"GameFolderMoved\" after its version step: the mark stays on the whole game, and the page "
-     "asks for a repair"},
+    // Item 3: A transaction ended after its version step leaves the mark on the whole game.
     {"first install, record and version, killed", "item 3",
-     "killed after the version step: the page asks for a repair of the whole game"},
-    {"update by whole-game fall-back, record and version, game folder swapped for a link", "item 3",
-     "failed \"GameFolderMoved\" after its version step: the mark stays on the whole game, and the page "
-     "asks for a repair"},
-    {"repair, record and version, game folder swapped for a link", "item 3",
-     "failed \"GameFolderMoved\" after its version step: the mark stays on the whole game, and the page "
-     "asks for a repair"},
+     "killed once its record was saved, before its mark went: the mark stays on the whole game, and the "
+     "page asks for a repair after INSTALL"},
+    {"update by whole-game fall-back, record and version, killed", "item 3",
+     "killed once its record was saved, before its mark went: the next start keeps the mark on the whole "
+     "game"},
+    {"repair, record and version, killed", "item 3",
+     "killed once its record was saved, before its mark went: the next start keeps the mark on the whole "
+     "game"},
     // Item 4: A full disk is named by the type DiskFull on every road, and a patch step that meets it is not retried
     // as the whole game.
     {"first install, download, full disk", "item 4",
@@ -1000,7 +998,7 @@ void FailureTableTest::checkState(const Cell &cell, const QString &moment, bool 
         violation(at + QStringLiteral("a repair mark on build %1, whole").arg(build));
     if (need == ZivivodeManager::RepairRequired && known && ended && !marked)
         violation(at + QStringLiteral("the launcher asks for a repair of build %1, whole").arg(build));
-    if (!marked && VantelSDK::UpdateJournal::exists(game()))
+    if (!doubted && VantelSDK::UpdateJournal::exists(game()))
         violation(at + QStringLiteral("a journal left in a whole game"));
     // What stays for the next try never blocks it: no temporary record of an ended transaction.
     const QStringList leftovers = QDir(game()).entryList({QLatin1String(Vantel::InstallRecord::FileName) + QStringLiteral(".*"),
@@ -1169,7 +1167,7 @@ void FailureTableTest::cell()
         return;
     m_tiny->setExtractor(extractorFor(cell.step));
     const bool uninstall = cell.kind == Kind::Uninstall;
-    const Hold hold = holdFor(cell.kind, cell.step, gamePath());
+    const Hold hold = holdFor(cell.kind, cell.step);
     Run run;
 
     if (cell.failure == Failure::Kill || cell.failure == Failure::Quit) {
@@ -1196,7 +1194,7 @@ void FailureTableTest::cell()
         nextStart();
     } else {
         if (cell.failure == Failure::FullDisk) {
-            const Fault fault = faultFor(cell.kind, cell.step, gamePath());
+            const Fault fault = faultFor(cell.kind, cell.step);
             armFullDisk(fault, fault.after);
             armHold(Hold{}); // arms the full disk where it waits for a step
         } else {
@@ -1246,7 +1244,7 @@ void FailureTableTest::cell()
         // What the run reported.
         switch (cell.failure) {
         case Failure::FullDisk:
-            if (refusals == 0 && faultFor(cell.kind, cell.step, gamePath()).consoleFile.isEmpty())
+            if (refusals == 0 && faultFor(cell.kind, cell.step).consoleFile.isEmpty())
                 violation(QStringLiteral("the full disk was never met"));
             if (!run.failed || run.errorType != QLatin1String(DiskFullType))
                 violation(QStringLiteral("a full disk ended as: ") + run.summary());

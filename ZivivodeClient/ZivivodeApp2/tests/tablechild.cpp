@@ -116,7 +116,7 @@ int main(int argc, char **argv)
             QTextStream(stderr) << "tablechild: no such cell\n";
             return 2;
         }
-        const FailureTable::Hold hold = FailureTable::holdFor(kind, step, game);
+        const FailureTable::Hold hold = FailureTable::holdFor(kind, step);
         auto reached = std::make_shared<std::atomic<bool>>(false);
         VantelSDK::FaultPoints::setHoldHandler([hold, reached, action](const QString &point, const QString &subject) {
             if (point != QLatin1String(hold.point) || !hold.matches(subject) || reached->exchange(true))

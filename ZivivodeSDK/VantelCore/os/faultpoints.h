@@ -69,6 +69,9 @@ constexpr const char *VerifyPlace = "verify.place";
 constexpr const char *InstallStart = "install.start";
 // The version file has been written (the file).
 constexpr const char *VersionWritten = "version.written";
+// A transaction's steps are done and its record saved; its journal and its repair mark are about
+// to go (the game folder).
+constexpr const char *TransactionConclude = "transaction.conclude";
 // A file of the launcher's own (the install record, the install steps) is written and about to
 // be put in place by a rename (its name in its folder).
 constexpr const char *OwnFileRename = "ownfile.rename";

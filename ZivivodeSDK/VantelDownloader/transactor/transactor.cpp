@@ -11,6 +11,7 @@
 #include "core/vapplication.h"
 #include "download/downloadspool.h"
 #include "extractors/extractormanager.h"
+#include "os/faultpoints.h"
 #include "os/gamefolderlock.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
@@ -399,6 +400,7 @@ void Transactor::_conclude()
         // The record of the new files reaches the disk while the journal can still put the old
         // ones back: a process ended in between leaves the two in agreement.
         _saveInstallRecord();
+        VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::TransactionConclude, m_gamePath);
         if (m_backup)
             m_backup->drop();
         if (m_bringsWholeGame && !m_gamePath.isEmpty())

@@ -6,6 +6,8 @@
 
 #include "os/faultpoints.h"
 
+#include <QMutex>
+
 #include <algorithm>
 
 #include <cerrno>
@@ -19,8 +21,19 @@
 namespace Lib7z {
 namespace {
 
+QMutex injectorMutex;
+QIODeviceOutStream::FaultInjector injector;
+
+// The stream's own seam first, then the process-wide one.
 int injectedFault(QIODeviceOutStream::FaultPoint point, const QString &path)
 {
+    {
+        QMutexLocker lock(&injectorMutex);
+        if (injector) {
+            if (const int fault = injector(point, path))
+                return fault;
+        }
+    }
     return VantelSDK::FaultPoints::fault(point == QIODeviceOutStream::FaultPoint::Open
                                              ? VantelSDK::FaultPoints::Operation::Open
                                              : VantelSDK::FaultPoints::Operation::Write,
@@ -64,18 +77,8 @@ QIODeviceOutStream::~QIODeviceOutStream()
 
 void QIODeviceOutStream::setFaultInjector(FaultInjector faultInjector)
 {
-    if (!faultInjector) {
-        VantelSDK::FaultPoints::setFaultHandler({});
-        return;
-    }
-    VantelSDK::FaultPoints::setFaultHandler(
-        [faultInjector](VantelSDK::FaultPoints::Operation operation, const QString &path) {
-            if (operation == VantelSDK::FaultPoints::Operation::Open)
-                return faultInjector(FaultPoint::Open, path);
-            if (operation == VantelSDK::FaultPoints::Operation::Write)
-                return faultInjector(FaultPoint::Write, path);
-            return 0;
-        });
+    QMutexLocker lock(&injectorMutex);
+    injector = std::move(faultInjector);
 }
 
 int QIODeviceOutStream::openOnce(const QString &path)
