@@ -625,8 +625,9 @@ bool FailureTableTest::ended(const Run &run, bool uninstall) const
         return false;
     if (uninstall)
         return run.uninstallFinished || run.uninstallRefused;
+    // A load that could not put the folder back hands it to the hub, which tries once more.
     return (run.succeeded || run.failed || run.stopped) && !m_hub->isLoadRunning()
-        && !m_hub->downloadController()->isWaitingForEngine();
+        && !m_hub->downloadController()->isWaitingForEngine() && !m_hub->gameFolderRecovering();
 }
 
 bool FailureTableTest::waitForEnd(Run &run, bool uninstall)
