@@ -1,5 +1,6 @@
 #include "actions/versionaction.h"
 
+#include "os/faultpoints.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
@@ -38,6 +39,12 @@ bool writeVersionFile(int game, const QByteArray &data, QString *error)
     bool ok = out >= 0;
     qint64 left = data.size();
     const char *at = data.constData();
+    if (const int fault = ok ? VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write,
+                                                                QStringLiteral(".version"))
+                             : 0) {
+        errno = fault;
+        ok = false;
+    }
     while (ok && left > 0) {
         const ssize_t written = ::write(out, at, size_t(left));
         if (written < 0 && errno == EINTR)
@@ -87,6 +94,7 @@ void VersionAction::run()
         emit error(tr("Can't write the version file %1").arg(VantelSDK::VUtils::isolatedPath(fileName)), QStringLiteral("VersionAction"));
         return;
     }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::VersionWritten, fileName);
     emit success();
 }
 
