@@ -87,196 +87,29 @@ struct KnownFailure
 };
 
 const KnownFailure knownFailing[] = {
-    // Item 3: A transaction ended after its version step leaves the mark on the whole game.
-    {"first install, record and version, killed", "item 3",
-     "killed once its record was saved, before its mark went: the mark stays on the whole game, and the "
-     "page asks for a repair after INSTALL"},
-    {"update by whole-game fall-back, record and version, killed", "item 3",
-     "killed once its record was saved, before its mark went: the next start keeps the mark on the whole "
-     "game"},
-    {"repair, record and version, killed", "item 3",
-     "killed once its record was saved, before its mark went: the next start keeps the mark on the whole "
-     "game"},
     // Item 4: A full disk is named by the type DiskFull on every road, and a patch step that meets it is not retried
     // as the whole game.
-    {"first install, download, full disk", "item 4",
-     "the full disk ended as \"DownloadAction\" (Can't write …_download)"},
     {"first install, first installer, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"first install, game unpack by the 7-Zip console, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\" (\"Unpacking error, details in logs.\")"},
-    {"first install, game unpack in process, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\", not \"DiskFull\""},
+     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
+     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
     {"first install, record and version, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"first install, second installer, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
-    {"update by patch, download, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, first installer, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, patch apply, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, patch unpack, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, record and version, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, second installer, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by patch, verification, full disk", "item 4",
-     "the patch step's ENOSPC was retried as the whole game, whose download then failed as "
-     "\"DownloadAction\""},
-    {"update by whole-game fall-back, download, full disk", "item 4",
-     "the full disk ended as \"DownloadAction\" (Can't write …_download)"},
     {"update by whole-game fall-back, first installer, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"update by whole-game fall-back, game unpack by the 7-Zip console, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\" (\"Unpacking error, details in logs.\")"},
-    {"update by whole-game fall-back, game unpack in process, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\", not \"DiskFull\""},
+     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
+     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
     {"update by whole-game fall-back, record and version, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
-    {"repair, download, full disk", "item 4",
-     "the full disk ended as \"DownloadAction\" (Can't write …_download)"},
     {"repair, game unpack by the 7-Zip console, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\" (\"Unpacking error, details in logs.\")"},
-    {"repair, game unpack in process, full disk", "item 4",
-     "the full disk ended as \"ExtractAction\", not \"DiskFull\""},
+     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
+     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
     {"repair, record and version, full disk", "item 4",
      "the full disk ended as \"VersionAction\" (Can't write the version file)"},
-    // Item 5: Where the file system refuses folder locks, launchers of other users are kept out too.
-    {"first install, download, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"first install, first installer, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"first install, game unpack by the 7-Zip console, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"first install, game unpack in process, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"first install, record and version, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"first install, second installer, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, download, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, first installer, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, patch apply, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, patch unpack, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, record and version, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, second installer, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by patch, verification, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by whole-game fall-back, download, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by whole-game fall-back, first installer, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by whole-game fall-back, game unpack by the 7-Zip console, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by whole-game fall-back, game unpack in process, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"update by whole-game fall-back, record and version, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"repair, download, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"repair, game unpack by the 7-Zip console, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"repair, game unpack in process, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"repair, record and version, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    {"uninstall, removal, folder lock refused", "item 5",
-     "another user's launcher (another home and runtime folder) uninstalled and repaired the game while "
-     "this one held it"},
-    // Item 6: The update folder and the installers are held as the game folder is, the 7-Zip console writes where
-    // nothing can be swapped, and the end checks the folders below the game folder.
-    {"first install, download, update folder swapped for a link", "item 6",
-     ".downloaded.json was written into the link's target; the unpack then failed as \"ExtractAction\" "
-     "(file not found)"},
-    {"first install, first installer, game folder swapped for a link", "item 6",
-     "the installer was started by the folder's name: \"InstallAction\" (Failed to start …), not "
-     "\"GameFolderMoved\""},
-    {"first install, first installer, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"first install, game unpack by the 7-Zip console, subfolder swapped for a link", "item 6",
-     "the 7-Zip console resolved data by name: \"Unpacking error, details in logs.\""},
-    {"first install, game unpack by the 7-Zip console, update folder swapped for a link", "item 6",
-     "the 7-Zip console unpacked from the update folder by name: \"Unpacking error, details in logs.\""},
-    {"first install, game unpack in process, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"first install, second installer, game folder swapped for a link", "item 6",
-     "the installer was started by the folder's name: \"InstallAction\" (Failed to start …), not "
-     "\"GameFolderMoved\""},
-    {"first install, second installer, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"update by patch, download, update folder swapped for a link", "item 6",
-     ".downloaded.json was written into the link's target"},
-    {"update by patch, first installer, game folder swapped for a link", "item 6",
-     "the installer was started by the folder's name: \"InstallAction\" (Failed to start …), not "
-     "\"GameFolderMoved\""},
-    {"update by patch, first installer, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"update by patch, second installer, game folder swapped for a link", "item 6",
-     "the installer was started by the folder's name: \"InstallAction\" (Failed to start …), not "
-     "\"GameFolderMoved\""},
-    {"update by patch, second installer, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"update by whole-game fall-back, download, update folder swapped for a link", "item 6",
-     ".downloaded.json was written into the link's target; the unpack then failed as \"ExtractAction\" "
-     "(file not found)"},
-    {"update by whole-game fall-back, first installer, game folder swapped for a link", "item 6",
-     "the installer was started by the folder's name: \"InstallAction\" (Failed to start …), not "
-     "\"GameFolderMoved\""},
-    {"update by whole-game fall-back, first installer, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"update by whole-game fall-back, game unpack by the 7-Zip console, subfolder swapped for a link", "item 6",
-     "the 7-Zip console resolved data by name: \"Unpacking error, details in logs.\""},
-    {"update by whole-game fall-back, game unpack by the 7-Zip console, update folder swapped for a link", "item 6",
-     "the 7-Zip console unpacked from the update folder by name: \"Unpacking error, details in logs.\""},
-    {"update by whole-game fall-back, game unpack in process, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
-    {"repair, download, update folder swapped for a link", "item 6",
-     ".downloaded.json was written into the link's target; the unpack then failed as \"ExtractAction\" "
-     "(file not found)"},
-    {"repair, game unpack by the 7-Zip console, subfolder swapped for a link", "item 6",
-     "the 7-Zip console resolved data by name: \"Unpacking error, details in logs.\", files written into "
-     "the link's target"},
-    {"repair, game unpack by the 7-Zip console, update folder swapped for a link", "item 6",
-     "the 7-Zip console unpacked from the update folder by name: \"Unpacking error, details in logs.\""},
-    {"repair, game unpack in process, subfolder swapped for a link", "item 6",
-     "the load succeeded with data a link to another folder (the final check compares the top folder only)"},
 };
 
 const KnownFailure *knownFailureOf(const QString &cell)
