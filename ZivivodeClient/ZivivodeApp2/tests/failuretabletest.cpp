@@ -89,27 +89,15 @@ struct KnownFailure
 const KnownFailure knownFailing[] = {
     // Item 4: A full disk is named by the type DiskFull on every road, and a patch step that meets it is not retried
     // as the whole game.
-    {"first install, first installer, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"first install, game unpack by the 7-Zip console, full disk", "item 4",
      "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
      "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-    {"first install, record and version, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
-    {"first install, second installer, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
-    {"update by whole-game fall-back, first installer, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"update by whole-game fall-back, game unpack by the 7-Zip console, full disk", "item 4",
      "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
      "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-    {"update by whole-game fall-back, record and version, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
     {"repair, game unpack by the 7-Zip console, full disk", "item 4",
      "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
      "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-    {"repair, record and version, full disk", "item 4",
-     "the full disk ended as \"VersionAction\" (Can't write the version file)"},
 };
 
 const KnownFailure *knownFailureOf(const QString &cell)
