@@ -1170,7 +1170,15 @@ int ZivivodeManager::repairNeedOf(qlonglong publisherProjectId, const QString &r
         return RepairNotNeeded;
     const int need = settings()->gameRepairNeed(publisherProjectId, regionCode);
     // A value this launcher does not know (an edited file) is taken as the strongest need.
-    return need >= RepairNotNeeded && need <= RepairRequired ? need : RepairRequired;
+    if (need < RepairNotNeeded || need > RepairRequired)
+        return RepairRequired;
+    // The mark of a transaction that wrote the whole game and did not succeed is the folder's own:
+    // it holds even when the load that left it could not see it (the folder was moved away and came
+    // back since).
+    if (need != RepairRequired && settings()->gameInstalled(publisherProjectId, regionCode)
+        && VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(publisherProjectId, regionCode)))
+        return RepairRequired;
+    return need;
 }
 
 void ZivivodeManager::setRepairNeed(qlonglong publisherProjectId, const QString &regionCode, int need)

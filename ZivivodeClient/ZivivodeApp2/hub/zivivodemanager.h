@@ -146,7 +146,8 @@ public:
     // The repair need of the current game in its stored region.
     int repairNeed() const;
     // A game's repair need (RepairNeed), kept in the settings per game and region until a load of
-    // the game succeeds or the game is uninstalled.
+    // the game succeeds or the game is uninstalled; required, too, while the installed game's folder
+    // holds the mark of a whole-game transaction that did not succeed (UpdateJournal).
     int repairNeedOf(qlonglong publisherProjectId, const QString &regionCode) const;
     // Whether the current game's folder is being put back from an update of it that did not end:
     // until then the game is neither offered nor started.

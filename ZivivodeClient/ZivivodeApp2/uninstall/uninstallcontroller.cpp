@@ -3,6 +3,7 @@
 #include "uninstall/treeremover.h"
 
 #include "core/vapplication.h"
+#include "os/faultpoints.h"
 #include "os/gamefolderlock.h"
 #include "settings/sdksettings.h"
 
@@ -122,6 +123,7 @@ bool UninstallController::startUninstalAsyncFor(qlonglong publisherProjectId, co
     const std::shared_ptr<VantelSDK::GameFolderLock> lock = lockGameFolder(folders);
     if (!lock || !claim())
         return false;
+    beginRemoval(folders);
     emit uninstallStarted();
     m_job = QtConcurrent::run([this, folders, withTemp, lock] { runUninstall(folders, withTemp, lock); });
     return true;
@@ -148,7 +150,19 @@ void UninstallController::startUninstal(bool withTemp)
     const std::shared_ptr<VantelSDK::GameFolderLock> lock = lockGameFolder(folders);
     if (!lock || !claim())
         return;
+    beginRemoval(folders);
     runUninstall(folders, withTemp, lock);
+}
+
+void UninstallController::beginRemoval(const Folders &folders)
+{
+    // From its first removal on the game is not whole: a launcher ended or killed before the
+    // uninstallation ends must not offer what is left as installed.
+    if (folders.publisherId < 0)
+        return;
+    VantelSDK::SDKSettings *settings = VantelSDK::VApplication::instance().settingsManager();
+    settings->setGameInstalled(folders.publisherId, folders.regionCode, false);
+    settings->settingsSync();
 }
 
 std::shared_ptr<VantelSDK::GameFolderLock> UninstallController::lockGameFolder(const Folders &folders)
@@ -203,6 +217,16 @@ void UninstallController::runUninstall(const Folders &folders, bool withTemp,
     QList<QFileInfo> entries;
     publishState(STATES_GET_INFO);
     entries = collectGameEntries(folders.gamePath);
+    // The version stamp goes first: a game folder left half removed is never taken for an
+    // installed build, so a load into it brings the whole game.
+    const QString gameFolder = QDir::cleanPath(QFileInfo(folders.gamePath).absoluteFilePath());
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).fileName() == QLatin1String(".version") && !entries.at(i).isDir()
+            && QDir::cleanPath(entries.at(i).absolutePath()) == gameFolder) {
+            entries.move(i, 0);
+            break;
+        }
+    }
     if (withTemp) {
         entries += collectEntries(folders.tempPath);
         deleteEntries(entries, published);
@@ -367,9 +391,11 @@ void UninstallController::deleteEntries(QList<QFileInfo> entries, int &published
         const QFileInfo entry = entries.takeFirst();
         if (entry.isDir() || entries.isEmpty()) {
             TreeRemover::removeTree(entry.filePath());
+            VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::UninstallRemove, entry.filePath());
             continue;
         }
         if (QFile::remove(entry.filePath())) {
+            VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::UninstallRemove, entry.filePath());
             publishProgress(qRound(count * 100.0 / (total - 1)), published);
         } else {
             qCWarning(lcUninstallController) << "Error. Cant remove file: ";

@@ -31,9 +31,11 @@ class GameFolderLock;
 // it holds and stays itself, with the file system's lost+found. What an uninstallation could not
 // remove is named by uninstallLeftBehind. An uninstallation holds the game folder against other
 // processes (VantelSDK::GameFolderLock) and is refused, with uninstallRefused(), while another
-// launcher holds it. It is refused too, before anything is removed, when another disk is mounted
-// inside the game folder (refusedMountPoint names it: an uninstallation would leave the game
-// whole) or the game folder's file system refuses the lock (lockError says so).
+// launcher holds it. Once it begins, the game no longer counts as installed (SDKSettings), so that
+// one cut short by the launcher's end leaves no half-removed game offered as playable. It is
+// refused too, before anything is removed, when another disk is mounted inside the game folder
+// (refusedMountPoint names it: an uninstallation would leave the game whole) or the game folder's
+// file system refuses the lock (lockError says so).
 class ZIVIVODEAPP_EXPORT UninstallController : public QObject
 {
     Q_OBJECT
@@ -132,6 +134,8 @@ private:
     static Folders foldersOf(qlonglong publisherId, const QString &regionCode);
     bool claim();
     void release();
+    // An uninstallation of `folders` begins: the game no longer counts as installed.
+    static void beginRemoval(const Folders &folders);
     // The game folder's lock for an uninstallation of `folders`; null, with uninstallRefused()
     // emitted, when another process holds it, and null too, with the refusal noted, when a disk is
     // mounted inside it or its file system refuses the lock.

@@ -1,9 +1,10 @@
 #include "os/ownfolder.h"
 
+#include "os/faultpoints.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -18,20 +19,6 @@ namespace VantelSDK {
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-QMutex replaceHookMutex;
-OwnFolder::ReplaceHook replaceHook;
-
-void beforeReplace(const QByteArray &name)
-{
-    OwnFolder::ReplaceHook hook;
-    {
-        QMutexLocker lock(&replaceHookMutex);
-        hook = replaceHook;
-    }
-    if (hook)
-        hook(name);
-}
 
 // Empties the folder open at `dirFd` (closed here) without following links.
 bool emptyFolder(int dirFd)
@@ -160,12 +147,6 @@ bool OwnFolder::syncFolder(int dirFd)
     return ::fsync(dirFd) == 0;
 }
 
-void OwnFolder::setReplaceHook(ReplaceHook hook)
-{
-    QMutexLocker lock(&replaceHookMutex);
-    replaceHook = std::move(hook);
-}
-
 bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error, int mode)
 {
     const auto fail = [&](int code) {
@@ -179,6 +160,11 @@ bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray 
         return fail(errno);
     const char *at = data.constData();
     qint64 left = data.size();
+    if (const int fault = FaultPoints::armed() ? FaultPoints::fault(FaultPoints::Operation::Write, QString::fromUtf8(name)) : 0) {
+        ::close(out);
+        ::unlinkat(dirFd, temp.constData(), 0);
+        return fail(fault);
+    }
     while (left > 0) {
         const ssize_t written = ::write(out, at, size_t(left));
         if (written < 0 && errno == EINTR)
@@ -193,8 +179,8 @@ bool OwnFolder::writeFileAt(int dirFd, const QByteArray &name, const QByteArray 
         left -= written;
     }
     const bool synced = ::fdatasync(out) == 0;
-    if (synced)
-        beforeReplace(name);
+    if (synced && FaultPoints::armed())
+        FaultPoints::hold(HoldPoint::OwnFileRename, QString::fromUtf8(name));
     if (!synced || ::renameat(dirFd, temp.constData(), dirFd, name.constData()) != 0) {
         const int code = errno;
         ::close(out);

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 namespace VantelSDK {
 
 // The launcher's own folders (temporary, update and backup folders) are made, filled and removed
@@ -41,11 +39,6 @@ public:
     // with `error` set, when it could not be written.
     static bool writeFileAt(int dirFd, const QByteArray &name, const QByteArray &data, QString *error,
                             int mode = 0644);
-
-    // Test seam: when set, writeFileAt() calls it with the file's name once the new content is on
-    // the disk, just before it takes the file's place.
-    using ReplaceHook = std::function<void(const QByteArray &name)>;
-    static void setReplaceHook(ReplaceHook hook);
 };
 
 } // namespace VantelSDK

@@ -4,7 +4,7 @@
 #include "analytics/eventstracker.h"
 #include "download/download.h"
 #include "download/downloadspool.h"
-#include "os/testseam.h"
+#include "os/faultpoints.h"
 #include "transactor/transactor.h"
 
 #include <QFileInfo>
@@ -175,7 +175,7 @@ void DownloadAction::_finish(const DownloadResult &result)
     }
     qCDebug(lcDownloadAction).noquote() << "Finish download from url" << Download::urlForLog(m_link) << " to file"
                                         << m_targetFile;
-    VantelSDK::TestSeam::hold("download.finished", m_targetFile);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::DownloadFinished, m_targetFile);
     emit success();
 }
 

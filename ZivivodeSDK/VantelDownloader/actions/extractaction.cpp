@@ -6,8 +6,8 @@
 #include "archive/archivevolumes.h"
 #include "archive/lib7z/entrypath.h"
 #include "archive/lib7z/extractioncheck.h"
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
-#include "os/testseam.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
 #include "transactor/transactor.h"
@@ -132,7 +132,7 @@ void ExtractAction::run()
     }
     connect(m_controller, &ArchiveController::extractError, this, &ExtractAction::_onExtractError);
     connect(m_controller, &ArchiveController::extractSuccess, this, &ExtractAction::_onExtractSuccess);
-    VantelSDK::TestSeam::hold("extract.unpack", m_archive);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::ExtractUnpack, m_archive);
     m_running = true;
     m_extracted = archive;
     const QPointer<ExtractAction> self(this);

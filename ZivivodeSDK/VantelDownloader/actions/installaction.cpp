@@ -2,9 +2,9 @@
 
 #include "analytics/eventstracker.h"
 #include "core/vapplication.h"
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
-#include "os/testseam.h"
 #include "os/vapprunner.h"
 #include "os/vutils.h"
 #include "patching/fileops.h"
@@ -150,7 +150,7 @@ void InstallAction::run()
     struct stat st {};
     if (::fstat(program, &st) == 0 && !(st.st_mode & S_IXUSR))
         ::fchmod(program, (st.st_mode & 07777) | S_IXUSR);
-    VantelSDK::TestSeam::hold("install.start", m_program);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::InstallStart, m_program);
     // Elevation takes a path of its own: a private copy, checked against the program's digest.
     // Without it the program is started through the folder's descriptor.
     QString started;

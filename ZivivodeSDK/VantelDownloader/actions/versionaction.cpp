@@ -1,5 +1,7 @@
 #include "actions/versionaction.h"
 
+#include "actions/diskfull.h"
+#include "os/faultpoints.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
@@ -24,12 +26,14 @@ namespace {
 
 // Writes the version file of the game folder open at `game` in one rename. The new content is
 // written in the journal folder first (the launcher's own, on the same file system), so an
-// interruption leaves nothing of it among the game's files.
-bool writeVersionFile(int game, const QByteArray &data, QString *error)
+// interruption leaves nothing of it among the game's files. False, with `error` and the errno
+// `code` set, when it could not be written.
+bool writeVersionFile(int game, const QByteArray &data, QString *error, int *code)
 {
     using VantelSDK::OwnFolder;
     const int journal = VantelSDK::UpdateJournal::openFolder(game, true);
     if (journal < 0) {
+        *code = errno;
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -38,6 +42,12 @@ bool writeVersionFile(int game, const QByteArray &data, QString *error)
     bool ok = out >= 0;
     qint64 left = data.size();
     const char *at = data.constData();
+    if (const int fault = ok ? VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write,
+                                                                QStringLiteral(".version"))
+                             : 0) {
+        errno = fault;
+        ok = false;
+    }
     while (ok && left > 0) {
         const ssize_t written = ::write(out, at, size_t(left));
         if (written < 0 && errno == EINTR)
@@ -47,8 +57,10 @@ bool writeVersionFile(int game, const QByteArray &data, QString *error)
         left -= ok ? written : 0;
     }
     ok = ok && ::fdatasync(out) == 0 && ::renameat(journal, temp.constData(), game, ".version") == 0;
-    if (!ok)
+    if (!ok) {
+        *code = errno;
         *error = QString::fromLocal8Bit(std::strerror(errno));
+    }
     if (out >= 0)
         ::close(out);
     if (!ok)
@@ -80,13 +92,19 @@ void VersionAction::run()
     const QString gamePath = t->gamePath();
     const QString fileName = QDir(gamePath).absoluteFilePath(QStringLiteral(".version"));
     QString reason = QStringLiteral("no game folder");
+    int code = 0;
     // Into the folder the transaction holds, whatever stands at its path by now.
     const int game = t->gameFolderFd();
-    if (game < 0 || !writeVersionFile(game, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason)) {
+    if (game < 0 || !writeVersionFile(game, QStringLiteral("&game=%1").arg(m_buildNumber).toUtf8(), &reason, &code)) {
         qCCritical(lcVersion) << "ERROR can't write file" << fileName << reason;
+        if (DiskFull::isNoSpace(code)) {
+            emit error(DiskFull::message(DiskFull::Work::Update, fileName, 0), QLatin1String(DiskFull::Type));
+            return;
+        }
         emit error(tr("Can't write the version file %1").arg(VantelSDK::VUtils::isolatedPath(fileName)), QStringLiteral("VersionAction"));
         return;
     }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::VersionWritten, fileName);
     emit success();
 }
 

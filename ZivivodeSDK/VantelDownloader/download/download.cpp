@@ -5,10 +5,10 @@
 
 #include "core/vapplication.h"
 #include "logging/loggederror.h"
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/vutils.h"
-#include "os/writefault.h"
 
 #include <QDir>
 #include <QFile>
@@ -690,14 +690,14 @@ void Download::_onData(const char *data, qint64 size)
 
 bool Download::_writePiece(const char *data, int size)
 {
-    if (const int fault = VantelSDK::WriteFault::at(m_file + QLatin1String(kPartialSuffix))) {
-        _onWriteFailed("132", fault);
+    const int fault = VantelSDK::FaultPoints::armed()
+        ? VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, m_file + QLatin1String(kPartialSuffix))
+        : 0;
+    if (fault != 0 || !writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
+        _onWriteFailed("132", fault != 0 ? fault : errno);
         return false;
     }
-    if (!writeAt(m_data->handle(), data, size, _offset() + m_filled)) {
-        _onWriteFailed("132", errno);
-        return false;
-    }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::DownloadWrite, m_file);
     m_running = VantelSDK::VUtils::crc32_1byte(data, size, m_running);
     m_filled += size;
     return true;

@@ -4,7 +4,7 @@
 #include "enginetestutils.h"
 #include "fakebackend.h"
 #include "logcapture.h"
-#include "os/writefault.h"
+#include "os/faultpoints.h"
 #include "testutils.h"
 #include "tlsidentity.h"
 
@@ -680,10 +680,12 @@ private slots:
         QFETCH(bool, diskFull);
         const QString partial = m_target + QStringLiteral("_download");
         // The fourth block's first write fails.
-        VantelSDK::WriteFault::set([partial, error](const QString &path) {
-            return path == partial && QFileInfo(partial).size() >= 3 * kBlock ? error : 0;
+        using Operation = VantelSDK::FaultPoints::Operation;
+        VantelSDK::FaultPoints::setFaultHandler([partial, error](Operation operation, const QString &path) {
+            return operation == Operation::Write && path == partial && QFileInfo(partial).size() >= 3 * kBlock ? error
+                                                                                                                : 0;
         });
-        const auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+        const auto restore = qScopeGuard([] { VantelSDK::FaultPoints::setFaultHandler({}); });
         DownloadsPool pool;
         FailureObserver observer;
         pool.setObserver(m_target, &observer);

@@ -13,10 +13,9 @@
 #include "logcapture.h"
 #include "network/httpapirequester.h"
 #include "os/heldfolder.h"
-#include "os/testseam.h"
+#include "os/faultpoints.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
-#include "os/writefault.h"
 #include "settings/settings.h"
 #include "testutils.h"
 #include "actions/diskfull.h"
@@ -615,8 +614,11 @@ private slots:
         const QMap<QString, QByteArray> before = gameFiles();
         const QString version = ZivivodeTest::readFile(m_game + QStringLiteral("/.version"));
         const QString failingPath = games + QLatin1Char('/') + failing;
-        VantelSDK::WriteFault::set([failingPath](const QString &path) { return path == failingPath ? ENOSPC : 0; });
-        auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+        using Operation = VantelSDK::FaultPoints::Operation;
+        VantelSDK::FaultPoints::setFaultHandler([failingPath](Operation operation, const QString &path) {
+            return operation == Operation::Write && path == failingPath ? ENOSPC : 0;
+        });
+        auto restore = qScopeGuard([] { VantelSDK::FaultPoints::setFaultHandler({}); });
         const int queries = m_backend->requests("GET", QStringLiteral("/updates")).size();
 
         const bool repair = kind == QLatin1String("repair");
@@ -649,7 +651,7 @@ private slots:
 
         // Space is back: the same load goes through.
         restore.dismiss();
-        VantelSDK::WriteFault::set({});
+        VantelSDK::FaultPoints::setFaultHandler({});
         Session again(m_requester);
         credentials(again);
         again.engine.start(repair);
@@ -1969,14 +1971,14 @@ private slots:
             lureBefore = EngineTest::treeOf(lure);
             swaps += swapForLink(temp, moved, lure) ? 1 : 0;
         };
-        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
+        const auto clearHook = qScopeGuard([] { VantelSDK::FaultPoints::setHoldHandler({}); });
         if (point.isEmpty()) {
             m_backend->handle("GET", QStringLiteral("/cdn/builds/42/us/patch_60_61.7z"), [&](const ZivivodeTest::FakeRequest &) {
                 swap();
                 return FakeReply::ok(DemoEngine::patchArchive61(), "application/octet-stream");
             });
         } else {
-            VantelSDK::TestSeam::setHoldHook([&](const QString &reached, const QString &subject) {
+            VantelSDK::FaultPoints::setHoldHandler([&](const QString &reached, const QString &subject) {
                 if (reached == point && subject.endsWith(QLatin1String("patch_60_61.7z")))
                     swap();
             });
@@ -2007,8 +2009,8 @@ private slots:
         const QMap<QString, QByteArray> before = gameFiles();
         const QString archive = m_temp + QStringLiteral("/patch_60_61.7z");
         bool replaced = false;
-        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
-        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &subject) {
+        const auto clearHook = qScopeGuard([] { VantelSDK::FaultPoints::setHoldHandler({}); });
+        VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &subject) {
             if (point == QLatin1String("download.finished") && subject == archive) {
                 const QString other = m_temp + QStringLiteral("/other.7z");
                 replaced = packEvilPatch(other) && ::rename(QFile::encodeName(other).constData(),
@@ -2070,8 +2072,8 @@ private slots:
         const QString lure = m_root->filePath(QStringLiteral("lure"));
         QMap<QString, QByteArray> lureBefore;
         int swaps = 0;
-        const auto clearHook = qScopeGuard([] { VantelSDK::TestSeam::setHoldHook({}); });
-        VantelSDK::TestSeam::setHoldHook([&](const QString &reached, const QString &what) {
+        const auto clearHook = qScopeGuard([] { VantelSDK::FaultPoints::setHoldHandler({}); });
+        VantelSDK::FaultPoints::setHoldHandler([&](const QString &reached, const QString &what) {
             if (reached != point || !what.endsWith(subject) || swaps > 0)
                 return;
             // The link leads to a copy of the folder, someone else's installer in its place.

@@ -26,10 +26,9 @@
 // takes, as a launcher that is started again does.
 
 #include "enginetestutils.h"
-#include "os/ownfolder.h"
+#include "os/faultpoints.h"
 #include "os/updatejournal.h"
 #include "testutils.h"
-#include "transactor/gamefolderbackup.h"
 #include "transactor/transactor.h"
 
 #include <QCoreApplication>
@@ -103,14 +102,18 @@ int main(int argc, char **argv)
         }).detach();
     }
     // The end of a succeeded transaction, at the seams of its steps.
-    VantelSDK::OwnFolder::setReplaceHook([&](const QByteArray &name) {
-        const bool record = name == ".install_record.json" || name == VantelSDK::UpdateJournal::ConcludingRecordName;
-        if (record && ZivivodeTest::readFile(game + QStringLiteral("/.version"))
-                == "&game=" + QByteArray::number(transactor.stampedBuild()))
-            dieAt("record-rename");
-    });
-    Vantel::GameFolderBackup::setConclusionHook([&](Vantel::GameFolderBackup::ConclusionStep step) {
-        dieAt(step == Vantel::GameFolderBackup::ConclusionStep::RecordWritten ? "recorded" : "unmarked");
+    VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &subject) {
+        if (point == QLatin1String(VantelSDK::HoldPoint::OwnFileRename)) {
+            const bool record = subject == QLatin1String(".install_record.json")
+                || subject == QLatin1String(VantelSDK::UpdateJournal::ConcludingRecordName);
+            if (record && ZivivodeTest::readFile(game + QStringLiteral("/.version"))
+                    == "&game=" + QByteArray::number(transactor.stampedBuild()))
+                dieAt("record-rename");
+        } else if (point == QLatin1String(VantelSDK::HoldPoint::TransactionConclude)) {
+            dieAt("recorded");
+        } else if (point == QLatin1String(VantelSDK::HoldPoint::TransactionConcluded)) {
+            dieAt("unmarked");
+        }
     });
     QObject::connect(&transactor, &Vantel::Transactor::appliedPatchCountChanged, &transactor,
                      [&] { dieAt("patch"); }, Qt::DirectConnection);

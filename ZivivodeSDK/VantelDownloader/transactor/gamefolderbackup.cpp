@@ -1,5 +1,6 @@
 #include "transactor/gamefolderbackup.h"
 
+#include "os/faultpoints.h"
 #include "os/gamefolderlock.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
@@ -68,20 +69,6 @@ QByteArray encoded(const QString &path)
 QString errorText(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
-}
-
-QMutex conclusionHookMutex;
-GameFolderBackup::ConclusionHook conclusionHook;
-
-void conclusionStep(GameFolderBackup::ConclusionStep step)
-{
-    GameFolderBackup::ConclusionHook hook;
-    {
-        QMutexLocker lock(&conclusionHookMutex);
-        hook = conclusionHook;
-    }
-    if (hook)
-        hook(step);
 }
 
 // The whole content of the regular file `name` in the folder `dirFd` (not through a link), at most
@@ -977,12 +964,6 @@ int GameFolderBackup::markedBuild(int journalFolderFd)
     return -1;
 }
 
-void GameFolderBackup::setConclusionHook(ConclusionHook hook)
-{
-    QMutexLocker lock(&conclusionHookMutex);
-    conclusionHook = std::move(hook);
-}
-
 bool GameFolderBackup::conclude(const QByteArray &record, bool dropMark)
 {
     const Fd folder(m_folderName == QLatin1String(UpdateJournal::FolderName) ? openBackupFolder(false) : -1);
@@ -994,7 +975,7 @@ bool GameFolderBackup::conclude(const QByteArray &record, bool dropMark)
         return false;
     }
     // From here on the transaction is over: what follows is finished at the next start if need be.
-    conclusionStep(ConclusionStep::RecordWritten);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::TransactionConclude, m_gameFolder);
     if (dropMark && ::unlinkat(folder.get(), UpdateJournal::RepairMarkName, 0) == 0)
         OwnFolder::syncFolder(folder.get());
     if (::unlinkat(folder.get(), UpdateJournal::FileName, 0) == 0)
@@ -1002,7 +983,7 @@ bool GameFolderBackup::conclude(const QByteArray &record, bool dropMark)
     m_entries.clear();
     m_madeFolders.clear();
     removeAllButRepairMark(UpdateJournal::ConcludingRecordName);
-    conclusionStep(ConclusionStep::JournalDropped);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::TransactionConcluded, m_gameFolder);
     if (::renameat(folder.get(), UpdateJournal::ConcludingRecordName, m_gameFd, kRecordFile.constData()) == 0) {
         OwnFolder::syncFolder(m_gameFd);
     } else {

@@ -130,12 +130,6 @@ public:
     // True when it did; the journal folder is left to recover() otherwise.
     static bool concludeInterrupted(const QString &gameFolder, int gameFd);
 
-    // Test seam: when set, conclude() calls it once the record is in the journal folder
-    // (RecordWritten) and once the mark and the journal are gone (JournalDropped).
-    enum class ConclusionStep { RecordWritten, JournalDropped };
-    using ConclusionHook = std::function<void(ConclusionStep step)>;
-    static void setConclusionHook(ConclusionHook hook);
-
     // Puts the game folder back from the journal a transaction left (VantelSDK::UpdateJournal names
     // it, also an earlier launcher's; a link in the place of the journal folder counts as one and is
     // removed) (see restore()). Waits while another object of this process works on the folder, and

@@ -12,6 +12,7 @@
 #include "download/downloadspool.h"
 #include "extractors/extractormanager.h"
 #include "facade/spacecheck.h"
+#include "os/faultpoints.h"
 #include "os/gamefolderlock.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
@@ -445,6 +446,7 @@ void Transactor::_endGameFolderChanges()
     // Otherwise the record reaches the disk while the journal can still put the old files back: a
     // process ended in between leaves the two in agreement.
     _saveInstallRecord();
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::TransactionConclude, m_gamePath);
     if (m_backup)
         m_backup->drop();
     if (dropMark)

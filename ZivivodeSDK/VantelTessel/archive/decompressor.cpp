@@ -9,9 +9,9 @@
 #include "archive/progressimpdecompress.h"
 #include "archive/sevenzipprogram.h"
 
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
 #include "os/ownfolder.h"
-#include "os/testseam.h"
 
 #include <QDir>
 #include <QFile>
@@ -429,7 +429,7 @@ void Decompressor::startExtraction()
     if (!m_linkSwitches.constFirst().isEmpty())
         arguments << m_linkSwitches.constFirst();
     arguments << QStringLiteral("--") << QFileInfo(m_archive).absoluteFilePath();
-    VantelSDK::TestSeam::hold("console.extract", m_destination);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::ConsoleExtract, m_destination);
     m_phase = ConsolePhase::Extracting;
     m_parser = ConsoleOutputParser();
     m_consoleSuccess = false;

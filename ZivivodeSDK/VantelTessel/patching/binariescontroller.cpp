@@ -1,7 +1,7 @@
 #include "patching/binariescontroller.h"
 
+#include "os/faultpoints.h"
 #include "os/heldfolder.h"
-#include "os/testseam.h"
 #include "patching/confinedpath.h"
 #include "patching/fileops.h"
 #include "patching/patchrulekeys.h"
@@ -317,8 +317,11 @@ void BinariesController::startRun(RunKind kind, const QVariantList &rules,
     }
     for (int index = 0; index < rules.size(); ++index) {
         const QVariant rule = rules.at(index);
-        m_pool.start([this, run, executor, rule, index] {
+        m_pool.start([this, kind, run, executor, rule, index] {
             const bool result = m_cancelled ? false : executor(rule);
+            if (kind == RunKind::Apply && VantelSDK::FaultPoints::armed())
+                VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::PatchRule,
+                                             rule.toMap().value(kRelativePath).toString());
             run->future.reportResult(result, index);
             if (--run->remaining == 0) {
                 // The last report of a run always carries the final sums.
@@ -490,7 +493,7 @@ bool BinariesController::verifyFileAt(const QString &root, const QString &relati
 {
     qCDebug(lcBinariesController).noquote() << "binFilePath" << filePath;
     qCDebug(lcBinariesController).noquote() << "checkSum" << expectedSha512;
-    VantelSDK::TestSeam::hold("verify.place", filePath);
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::VerifyPlace, filePath);
     // The file is reached, checked and put in place below its folder's descriptor.
     const RuleFolder folder(root, relative, false);
     if (folder.linkInWay()) {
@@ -528,9 +531,12 @@ bool BinariesController::verifyFileAt(const QString &root, const QString &relati
 
     // One rename replaces the old file: it is never gone without the new one in its place, and it
     // stays in the folder the file was checked in.
-    if (::renameat(folder.fd(), folder.name(kTempSuffix).constData(), folder.fd(), folder.name().constData()) != 0) {
+    const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Rename, filePath);
+    if (fault != 0
+        || ::renameat(folder.fd(), folder.name(kTempSuffix).constData(), folder.fd(), folder.name().constData()) != 0) {
+        const int code = fault != 0 ? fault : errno;
         const QString message = QStringLiteral("Can't verify file: \ncan't replace %1 with %2: %3")
-                                    .arg(filePath, shownTemp, QString::fromLocal8Bit(std::strerror(errno)));
+                                    .arg(filePath, shownTemp, QString::fromLocal8Bit(std::strerror(code)));
         qCCritical(lcBinariesController).noquote() << message;
         emit verifyError(message);
         return false;

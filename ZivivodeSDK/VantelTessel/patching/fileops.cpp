@@ -1,6 +1,6 @@
 #include "patching/fileops.h"
 
-#include "os/writefault.h"
+#include "os/faultpoints.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -107,7 +107,7 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
         *error = target + QStringLiteral(" - ") + out.errorString();
         return false;
     }
-    if (const int fault = VantelSDK::WriteFault::at(target)) {
+    if (const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, target)) {
         failedWrite = fault;
         *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(fault));
         return false;
@@ -157,7 +157,9 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
 
 bool FileOps::replaceFile(const QString &from, const QString &to, QString *error)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    if (const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Rename, to))
+        errno = fault;
+    else if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
     if (error) {
         *error = QStringLiteral("can't replace %1 with %2: %3")

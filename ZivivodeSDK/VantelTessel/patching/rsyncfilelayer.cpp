@@ -1,7 +1,8 @@
 #include "patching/rsyncfilelayer.h"
 
-#include "os/writefault.h"
 #include "patching/digest.h"
+
+#include "os/faultpoints.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -193,7 +194,7 @@ bool rsyncPatchFile(const QString &basis, const QString &delta, const QString &n
 
         const size_t present = size_t(buffers.next_out - output.data());
         if (present > 0) {
-            const int fault = VantelSDK::WriteFault::at(newFile);
+            const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, newFile);
             if (fault != 0 || std::fwrite(output.data(), 1, present, newFileStream) != present) {
                 failedWrite = fault != 0 ? fault : errno;
                 reportError(QByteArray("error writing new file: ") + QByteArray(std::strerror(failedWrite)));

@@ -7,7 +7,7 @@
 #include "archivetestutils.h"
 #include "logcapture.h"
 #include "os/heldfolder.h"
-#include "os/testseam.h"
+#include "os/faultpoints.h"
 #include "testutils.h"
 
 #include <QDir>
@@ -474,12 +474,12 @@ private slots:
         VantelSDK::HeldFolder held;
         held.hold(fd, out);
         const auto release = qScopeGuard([&] {
-            VantelSDK::TestSeam::setHoldHook({});
+            VantelSDK::FaultPoints::setHoldHandler({});
             held.release();
             ::close(fd);
         });
         bool didSwap = false;
-        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &) {
+        VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &) {
             if (swapped && point == QLatin1String("console.extract"))
                 didSwap = QDir().rename(out + QStringLiteral("/data"), work.filePath(QStringLiteral("data.moved")))
                     && QFile::link(lure, out + QStringLiteral("/data"));

@@ -2,8 +2,7 @@
 #include "patching/deltacontroller.h"
 #include "patching/signaturescontroller.h"
 
-#include "os/testseam.h"
-#include "os/writefault.h"
+#include "os/faultpoints.h"
 #include "patchingfixture.h"
 #include "testutils.h"
 
@@ -695,14 +694,14 @@ void BinariesControllerTest::linkInAFoldersPlace()
     };
     const auto clearHooks = qScopeGuard([] {
         BinariesController::setRuleHook({});
-        VantelSDK::TestSeam::setHoldHook({});
+        VantelSDK::FaultPoints::setHoldHandler({});
     });
     BinariesController controller;
     Recorder recorder(&controller, this);
     if (whilePlacing) {
         QVERIFY(apply(controller, recorder));
         QCOMPARE(recorder.finished.last().at(0).toBool(), true);
-        VantelSDK::TestSeam::setHoldHook([&](const QString &point, const QString &subject) {
+        VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &subject) {
             if (point == "verify.place" && subject.endsWith(file))
                 swap();
         });
@@ -746,8 +745,11 @@ void BinariesControllerTest::fullDiskIsTold()
     const Tree newTree{{"/bin/game.exe", edited(exe, 8, 22, 5000)}, {"/data/new.pak", randomBytes(300000, 23)}};
     QVERIFY(makePatch({{"/bin/game.exe", exe}}, newTree));
     const QString failingPath = QFileInfo(dir("game") + failing).absoluteFilePath();
-    VantelSDK::WriteFault::set([failingPath, error](const QString &path) { return path == failingPath ? error : 0; });
-    const auto restore = qScopeGuard([] { VantelSDK::WriteFault::set({}); });
+    using Operation = VantelSDK::FaultPoints::Operation;
+    VantelSDK::FaultPoints::setFaultHandler([failingPath, error](Operation operation, const QString &path) {
+        return operation == Operation::Write && path == failingPath ? error : 0;
+    });
+    const auto restore = qScopeGuard([] { VantelSDK::FaultPoints::setFaultHandler({}); });
 
     BinariesController controller;
     Recorder recorder(&controller, this);

@@ -3,7 +3,8 @@
 #include "archive/lib7z/lib7zlog.h"
 #include "archive/lib7z/lockholder.h"
 #include "archive/lib7z/progresscb.h"
-#include "os/writefault.h"
+
+#include "os/faultpoints.h"
 
 #include <QMutex>
 
@@ -23,6 +24,7 @@ namespace {
 QMutex injectorMutex;
 QIODeviceOutStream::FaultInjector injector;
 
+// The stream's own seam first, then the process-wide one.
 int injectedFault(QIODeviceOutStream::FaultPoint point, const QString &path)
 {
     {
@@ -32,8 +34,10 @@ int injectedFault(QIODeviceOutStream::FaultPoint point, const QString &path)
                 return fault;
         }
     }
-    // The engine's write seam reaches the unpacked files too.
-    return point == QIODeviceOutStream::FaultPoint::Write ? VantelSDK::WriteFault::at(path) : 0;
+    return VantelSDK::FaultPoints::fault(point == QIODeviceOutStream::FaultPoint::Open
+                                             ? VantelSDK::FaultPoints::Operation::Open
+                                             : VantelSDK::FaultPoints::Operation::Write,
+                                         path);
 }
 
 // Windows refuses to replace a file that another program opened without sharing; here the
@@ -302,6 +306,7 @@ HRESULT QIODeviceOutStream::close()
         qCWarning(lcLib7z) << "Can not close output file" << m_path << std::strerror(errno);
         return E_FAIL;
     }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::UnpackFile, m_path);
     return S_OK;
 }
 

@@ -47,8 +47,8 @@ public:
     HRESULT close();
 
     // Test seam: when set, it is asked before every open and write of a file the stream opened
-    // itself, and a non-zero errno fails that operation as the system would. Writes also ask
-    // VantelSDK::WriteFault.
+    // itself, and a non-zero errno fails that operation as the system would. The streams ask
+    // VantelSDK::FaultPoints too (Open and Write), after it; this one answers for unpacked files only.
     enum class FaultPoint { Open, Write };
     using FaultInjector = std::function<int(FaultPoint point, const QString &path)>;
     static void setFaultInjector(FaultInjector injector);

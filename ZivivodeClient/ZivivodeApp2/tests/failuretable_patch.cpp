@@ -1,0 +1,7 @@
+// The failure table's cells of one kind: see failuretabletest.cpp.
+#include "failuretabletest.h"
+
+int main(int argc, char **argv)
+{
+    return FailureTable::runShard({FailureTable::Kind::PatchUpdate}, false, argc, argv);
+}
