@@ -498,6 +498,17 @@ struct QExecScope
     pthread_t previousThread;
 };
 
+// A case run in a process of its own (ZivivodeTest::ranInOwnProcess) has written its result once
+// its functions have run, and its process ends there: the libraries' teardown at exit (the
+// browser's can hang) is no part of the case.
+int endOwnProcessCase(int result)
+{
+    if (!std::getenv("ZIVIVODE_OWN_PROCESS_CASE"))
+        return result;
+    std::fflush(nullptr);
+    ::_exit(result);
+}
+
 } // namespace
 
 int QTest::qExec(QObject *object, int argc, char **argv)
@@ -505,7 +516,7 @@ int QTest::qExec(QObject *object, int argc, char **argv)
     using Real = int (*)(QObject *, int, char **);
     static const Real real = realFunction<Real>("_ZN5QTest5qExecEP7QObjectiPPc");
     const QExecScope scope(object);
-    return real(object, argc, argv);
+    return endOwnProcessCase(real(object, argc, argv));
 }
 
 int QTest::qExec(QObject *object, const QStringList &arguments)
@@ -513,7 +524,7 @@ int QTest::qExec(QObject *object, const QStringList &arguments)
     using Real = int (*)(QObject *, const QStringList &);
     static const Real real = realFunction<Real>("_ZN5QTest5qExecEP7QObjectRK11QStringList");
     const QExecScope scope(object);
-    return real(object, arguments);
+    return endOwnProcessCase(real(object, arguments));
 }
 
 bool QMetaMethod::invoke(QObject *object, Qt::ConnectionType connectionType, QGenericReturnArgument returnValue,
