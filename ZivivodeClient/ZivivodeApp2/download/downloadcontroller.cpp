@@ -1,7 +1,7 @@
 #include "download/downloadcontroller.h"
 #include "app/launcherend.h"
 
-#include "language/datasizeformat.h"
+#include "core/datasizeformat.h"
 
 #include "metrics/metricssender.h"
 
@@ -126,7 +126,7 @@ void DownloadController::setCanStartLoad(bool canStartLoad)
 
 QString DownloadController::getFormattedDataSize(qint64 size)
 {
-    return DataSizeFormat::format(size, m_locale);
+    return VantelSDK::DataSizeFormat::format(size, m_locale);
 }
 
 void DownloadController::getInstalledSize()

@@ -3,7 +3,7 @@
 // picker of the install window, message boxes, standard buttons) in the language, mirrored for
 // Arabic and Hebrew.
 
-#include "language/datasizeformat.h"
+#include "core/datasizeformat.h"
 #include "language/languagemanager.h"
 
 #include "testutils.h"
@@ -180,7 +180,7 @@ void TestLanguageForms::dataSizes()
     QFETCH(qint64, bytes);
     m_languages->setLanguage(code);
     QCOMPARE(m_languages->currentLocaleName(), LanguageManager::localeName(code));
-    QTEST(DataSizeFormat::format(bytes, LanguageManager::locale(code)), "text");
+    QTEST(VantelSDK::DataSizeFormat::format(bytes, LanguageManager::locale(code)), "text");
 }
 
 void TestLanguageForms::qtDialogs_data()

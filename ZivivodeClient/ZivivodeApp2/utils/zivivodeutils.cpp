@@ -2,16 +2,14 @@
 
 #include "config/deploymentsettings.h"
 #include "logging/loggederror.h"
-#include "os/applicationend.h"
+#include "utils/endboundqueue.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QThreadPool>
 
 namespace ZivivodeUtils {
 
@@ -39,45 +37,18 @@ bool writeJsonFile(const QJsonDocument &document, const QString &path)
 
 namespace {
 
-// One thread, so that queued writes of a file land in the order they were asked for. The writes
-// queued end with the application; later ones run at once on the caller's thread, so that none
-// runs while the static objects are destroyed.
-struct JsonWriter : QThreadPool
+// One thread, so that queued writes of a file land in the order they were asked for.
+EndBoundQueue &jsonWriter()
 {
-    JsonWriter() { setMaxThreadCount(1); }
-
-    QMutex mutex;
-    bool watching = false; // the application's end is watched
-    bool ended = false;
-};
-
-JsonWriter &jsonWriter()
-{
-    static JsonWriter pool;
-    return pool;
+    static EndBoundQueue queue;
+    return queue;
 }
 
 } // namespace
 
 void writeJsonFileLater(const QJsonDocument &document, const QString &path)
 {
-    JsonWriter &writer = jsonWriter();
-    QMutexLocker locker(&writer.mutex);
-    if (!writer.watching && !writer.ended) {
-        writer.watching = VantelSDK::ApplicationEnd::add([&writer] {
-                              QMutexLocker locker(&writer.mutex);
-                              writer.ended = true;
-                              writer.waitForDone();
-                          })
-            != 0;
-    }
-    if (writer.watching && !writer.ended) {
-        writer.start([document, path] { writeJsonFile(document, path); });
-        return;
-    }
-    locker.unlock();
-    writer.waitForDone();
-    writeJsonFile(document, path);
+    jsonWriter().run([document, path] { writeJsonFile(document, path); });
 }
 
 QJsonDocument readJsonFile(const QString &path)

@@ -2,8 +2,8 @@
 #include "windows/openglrenderername.h"
 
 #include "windows/scenerenderer.h"
+#include "utils/endboundqueue.h"
 
-#include "os/applicationend.h"
 #include "os/ownfolder.h"
 
 #include <QCoreApplication>
@@ -12,12 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMutex>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QThreadPool>
 
 #include <functional>
 
@@ -104,22 +102,11 @@ QByteArray xServerSocket(const QByteArray &display, const QString &root)
 }
 
 // Keeps what a start found, one save after another, on a thread of its own: QSettings writes the
-// file whole and syncs it to disk, which a busy disk makes the caller wait for. The saves queued
-// end with the application; later ones run at once on the caller's thread, so that none runs
-// while the static objects are destroyed.
-struct Keeper : QThreadPool
+// file whole and syncs it to disk, which a busy disk makes the caller wait for.
+EndBoundQueue &keeper()
 {
-    Keeper() { setMaxThreadCount(1); }
-
-    QMutex mutex;
-    bool watching = false; // the application's end is watched
-    bool ended = false;
-};
-
-Keeper &keeper()
-{
-    static Keeper pool;
-    return pool;
+    static EndBoundQueue queue;
+    return queue;
 }
 
 std::function<void()> keepHook;
@@ -321,27 +308,7 @@ void SceneBackend::remember(const OpenGlFinding &finding)
     // The display as it is now, which the finding was made on.
     const bool keep = finding.isKnown() && QGuiApplication::platformName() == QLatin1String("xcb");
     const QByteArray display = keep ? displayKey() : QByteArray();
-    Keeper &pool = keeper();
-    QMutexLocker locker(&pool.mutex);
-    if (!pool.watching && !pool.ended) {
-        // Added without the pool's lock, which the end's callback takes while the application's
-        // end holds its own. Two adds meet no harm: the second callback finds the pool ended.
-        locker.unlock();
-        const bool watched = VantelSDK::ApplicationEnd::add([&pool] {
-            QMutexLocker locker(&pool.mutex);
-            pool.ended = true;
-            pool.waitForDone();
-        }) != 0;
-        locker.relock();
-        pool.watching = pool.watching || watched;
-    }
-    if (pool.watching && !pool.ended) {
-        pool.start([finding, keep, display] { keepMemo(finding, keep, display); });
-        return;
-    }
-    locker.unlock();
-    pool.waitForDone();
-    keepMemo(finding, keep, display);
+    keeper().run([finding, keep, display] { keepMemo(finding, keep, display); });
 }
 
 void SceneBackend::setKeepHook(std::function<void()> hook)

@@ -1,3 +1,4 @@
+#include "ignoringprocess.h"
 #include "inheriteddescriptors.h"
 #include "testutils.h"
 
@@ -7,6 +8,8 @@
 
 #include <signal.h>
 #include <unistd.h>
+
+using ZivivodeTest::IgnoringProcess;
 
 namespace {
 
@@ -19,28 +22,6 @@ struct Record
     QList<int> descriptors; // those it was started with
     quint64 ignored = 0;    // signal masks, bit n - 1 for signal n
     quint64 blocked = 0;
-};
-
-// Starts its program with the given signals ignored, as a launcher run under nohup starts the
-// finisher.
-class IgnoringProcess : public QProcess
-{
-public:
-    QList<int> ignored;
-
-protected:
-    void setupChildProcess() override
-    {
-        // Whatever this test was itself started with (a background job ignores SIGINT) is not
-        // passed on: only the signals asked for are ignored, none blocked.
-        for (int number = 1; number < NSIG; ++number) {
-            if (number != SIGKILL && number != SIGSTOP)
-                ::signal(number, ignored.contains(number) ? SIG_IGN : SIG_DFL);
-        }
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    }
 };
 
 // Keeps an entry of the install from being moved, as an entry in use would be, through the

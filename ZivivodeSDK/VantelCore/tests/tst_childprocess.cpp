@@ -2,6 +2,7 @@
 // sockets and files that it, or a library of it, holds without close-on-exec. Detached programs
 // run in a session of their own, as QProcess starts them otherwise. Their signals are at their
 // defaults and unblocked, but those the launcher was started with ignored.
+#include "ignoringprocess.h"
 #include "inheriteddescriptors.h"
 #include "os/childprocess.h"
 #include "os/externalurl.h"
@@ -23,6 +24,7 @@
 
 using VantelSDK::ChildProcess;
 using ZivivodeTest::descriptorLister;
+using ZivivodeTest::IgnoringProcess;
 using ZivivodeTest::listedDescriptors;
 
 namespace {
@@ -30,27 +32,6 @@ namespace {
 enum class Road { Waited, Detached, RunnerWaited, RunnerDetached, CommandWaited, CommandDetached, AddressHandler };
 
 const QList<int> StandardStreams{0, 1, 2};
-
-// Starts its program with the given signals ignored, as a shell's nohup starts the launcher.
-class IgnoringProcess : public QProcess
-{
-public:
-    QList<int> ignored;
-
-protected:
-    void setupChildProcess() override
-    {
-        // Whatever this test was itself started with (a background job ignores SIGINT) is not
-        // passed on: only the signals asked for are ignored, none blocked.
-        for (int number = 1; number < NSIG; ++number) {
-            if (number != SIGKILL && number != SIGSTOP)
-                ::signal(number, ignored.contains(number) ? SIG_IGN : SIG_DFL);
-        }
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    }
-};
 
 // A mask of /proc/<pid>/status ("SigIgn:\t0000000000001001"): bit n - 1 for signal n.
 quint64 statusMask(const QByteArray &status, const QByteArray &name)

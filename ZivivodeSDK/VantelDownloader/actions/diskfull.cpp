@@ -1,5 +1,6 @@
 #include "actions/diskfull.h"
 
+#include "core/datasizeformat.h"
 #include "os/vutils.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QStorageInfo>
 
 #include <cerrno>
-#include <cmath>
 
 namespace Vantel {
 
@@ -42,35 +42,7 @@ QString DiskFull::message(Work work, const QString &file, qint64 needed)
                   "space on that disk. Free some space on that disk.");
         break;
     }
-    return text.arg(shownDisk, shownFile, sizeText(needed));
-}
-
-QString DiskFull::sizeText(qint64 bytes)
-{
-    // The launcher's own format and unit texts.
-    const QLocale locale;
-    const quint64 magnitude = bytes < 0 ? 0 - quint64(bytes) : quint64(bytes);
-    int power = 0;
-    for (quint64 rest = magnitude >> 10; rest != 0 && power < 6; rest >>= 10)
-        ++power;
-    const QString number = power == 0 ? locale.toString(bytes)
-                                      : locale.toString(double(bytes) / std::pow(1024.0, power), 'f', 1);
-    switch (power) {
-    case 0:
-        return QCoreApplication::translate("DataSizeFormat", "%1 bytes").arg(number);
-    case 1:
-        return QCoreApplication::translate("DataSizeFormat", "%1 kB").arg(number);
-    case 2:
-        return QCoreApplication::translate("DataSizeFormat", "%1 MB").arg(number);
-    case 3:
-        return QCoreApplication::translate("DataSizeFormat", "%1 GB").arg(number);
-    case 4:
-        return QCoreApplication::translate("DataSizeFormat", "%1 TB").arg(number);
-    case 5:
-        return QCoreApplication::translate("DataSizeFormat", "%1 PB").arg(number);
-    default:
-        return QCoreApplication::translate("DataSizeFormat", "%1 EB").arg(number);
-    }
+    return text.arg(shownDisk, shownFile, VantelSDK::DataSizeFormat::format(needed, QLocale()));
 }
 
 } // namespace Vantel

@@ -26,8 +26,6 @@ public:
     // `file`, a path as the player knows it, could not be written; `needed` is what the work needs
     // on that disk, left out when it is not known (0 or less).
     static QString message(Work work, const QString &file, qint64 needed);
-    // A byte count as the launcher shows it: steps of 1024, one decimal from kB on ("52.8 MB").
-    static QString sizeText(qint64 bytes);
 };
 
 } // namespace Vantel

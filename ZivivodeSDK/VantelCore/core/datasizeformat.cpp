@@ -1,6 +1,8 @@
-#include "language/datasizeformat.h"
+#include "core/datasizeformat.h"
 
 #include <cmath>
+
+namespace VantelSDK {
 
 QString DataSizeFormat::format(qint64 bytes, const QLocale &locale)
 {
@@ -28,3 +30,5 @@ QString DataSizeFormat::format(qint64 bytes, const QLocale &locale)
         return tr("%1 EB").arg(number);
     }
 }
+
+} // namespace VantelSDK
