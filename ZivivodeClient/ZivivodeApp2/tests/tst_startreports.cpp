@@ -53,6 +53,8 @@ private:
     QTemporaryDir m_reports;
 
     // The metrics records received, as "type" or "type:event_name".
+    // The records the backend received, sorted: each goes in a request of its own, and requests on
+    // parallel connections arrive in any order.
     QStringList records() const
     {
         QStringList list;
@@ -61,6 +63,7 @@ private:
             const QString event = record.value(QStringLiteral("event_name")).toString();
             list << record.value(QStringLiteral("type")).toString() + (event.isEmpty() ? QString() : QLatin1Char(':') + event);
         }
+        list.sort();
         return list;
     }
 
