@@ -3,9 +3,7 @@
 // end the launcher picks there (the software one: the server's OpenGL is Mesa's rasteriser): the
 // login window as it opens, then the game page reached as a player reaches it (signed in, the home
 // page shown, then Library). Wake-ups are counted as the start-up bench counts them: the voluntary
-// context switches of a thread, each a time it slept and was woken. Each case runs in a process of
-// its own with fresh folders: what a launcher has started (its browser, its style hints) stays
-// with the process.
+// context switches of a thread, each a time it slept and was woken.
 
 #include "app/startup.h"
 
@@ -188,6 +186,7 @@ class tst_LauncherIdle : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanupTestCase();
     void loginWindowSleeps();
     void gamePageSleeps();
@@ -195,6 +194,11 @@ private slots:
 private:
     LauncherWindows m_launcher;
 };
+
+void tst_LauncherIdle::initTestCase()
+{
+    m_launcher.start(true);
+}
 
 void tst_LauncherIdle::cleanupTestCase()
 {
@@ -206,9 +210,6 @@ void tst_LauncherIdle::cleanupTestCase()
 // stays shown; a key brings the blinking back.
 void tst_LauncherIdle::loginWindowSleeps()
 {
-    if (ZivivodeTest::ranInFreshProcess())
-        return;
-    m_launcher.start(true);
     QQuickWindow *login = m_launcher.loginWindow();
     QVERIFY(login);
     auto *field = qobject_cast<QQuickItem *>(QmlTestHarness::findByName(login, QStringLiteral("login_input_text_field")));
@@ -234,11 +235,6 @@ void tst_LauncherIdle::loginWindowSleeps()
 // which every network access manager starts, does not wake at all.
 void tst_LauncherIdle::gamePageSleeps()
 {
-    if (ZivivodeTest::ranInFreshProcess())
-        return;
-    m_launcher.start(true);
-    if (QTest::currentTestFailed())
-        return;
     m_launcher.signIn();
     QQuickWindow *main = m_launcher.mainWindow();
     QVERIFY(main);
