@@ -76,39 +76,6 @@ constexpr qint64 GameId = DemoGames::PocketOrbitId;
 // A run of the tiny game takes a second or two; a busy machine may take many times that.
 constexpr int RunTimeout = 180000;
 
-// Cells that fail until another change of the same issue is merged: the cell's name, the item of
-// the issue that mends it and what the cell saw. Each runs and is expected to fail; once it
-// passes, the test fails until the cell leaves this list.
-struct KnownFailure
-{
-    const char *cell;
-    const char *item;
-    const char *seen;
-};
-
-const KnownFailure knownFailing[] = {
-    // Item 4: A full disk is named by the type DiskFull on every road, and a patch step that meets it is not retried
-    // as the whole game.
-    {"first install, game unpack by the 7-Zip console, full disk", "item 4",
-     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
-     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-    {"update by whole-game fall-back, game unpack by the 7-Zip console, full disk", "item 4",
-     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
-     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-    {"repair, game unpack by the 7-Zip console, full disk", "item 4",
-     "the 7-Zip console's \"SYSTEM ERROR: ERRNO=28 : NO SPACE LEFT ON DEVICE\" is not taken for a full disk: "
-     "\"ExtractAction\" (\"Unpacking error, details in logs.\"), the disk not named"},
-};
-
-const KnownFailure *knownFailureOf(const QString &cell)
-{
-    for (const KnownFailure &known : knownFailing) {
-        if (cell == QLatin1String(known.cell))
-            return &known;
-    }
-    return nullptr;
-}
-
 bool isLink(const QString &path)
 {
     struct stat st;
@@ -931,14 +898,6 @@ void FailureTableTest::everyCellIsRunOrLeftOutWithAReason()
             ++leftOut;
     }
     QVERIFY(run > 0);
-    // Every known failure names a cell of the table that runs.
-    for (const KnownFailure &known : knownFailing) {
-        bool found = false;
-        for (const Cell &cell : allCells())
-            found = found || (cell.name() == QLatin1String(known.cell) && reasonLeftOut(cell).isEmpty());
-        QVERIFY2(found, known.cell);
-        QVERIFY2(known.item && *known.item && known.seen && *known.seen, known.cell);
-    }
     qInfo().noquote() << QStringLiteral("%1 cells run here, %2 left out with their reasons:").arg(run).arg(leftOut);
     QString last;
     for (const Cell &cell : allCells()) {
@@ -1054,12 +1013,17 @@ void FailureTableTest::cell()
 
         // What the run reported.
         switch (cell.failure) {
-        case Failure::FullDisk:
-            if (refusals == 0 && faultFor(cell.kind, cell.step).consoleFile.isEmpty())
+        case Failure::FullDisk: {
+            const QString consoleFile = faultFor(cell.kind, cell.step).consoleFile;
+            if (refusals == 0 && consoleFile.isEmpty())
                 violation(QStringLiteral("the full disk was never met"));
             if (!run.failed || run.errorType != QLatin1String(DiskFullType))
                 violation(QStringLiteral("a full disk ended as: ") + run.summary());
+            // The console program names no file: the launcher finds the one it could not write.
+            else if (!consoleFile.isEmpty() && !run.message.contains(consoleFile))
+                violation(QStringLiteral("a full disk met by the console is told without its file: ") + run.message);
             break;
+        }
         case Failure::LogOut:
             if (!run.errorType.isEmpty())
                 violation(QStringLiteral("a log-out ended as: ") + run.summary());
@@ -1101,12 +1065,7 @@ void FailureTableTest::cell()
     checkNothingOutside();
     qInfo().noquote() << QStringLiteral("[%1 ms]").arg(m_clock.elapsed() - startedAt) << result;
 
-    const KnownFailure *known = knownFailureOf(cell.name());
-    if (known && !m_violations.isEmpty())
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(known->item), QLatin1String(known->seen))), Continue);
     QVERIFY2(m_violations.isEmpty(), qPrintable(m_violations.join(QStringLiteral("; "))));
-    if (known && m_violations.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("passes now: take it off the list of known failures (%1)").arg(QLatin1String(known->item))));
 }
 
 namespace FailureTable {

@@ -51,7 +51,7 @@ void ConsoleListing::line(const QString &text)
     if (!m_inItem)
         return;
     if (name == QLatin1String("Size")) {
-        m_current.item.size = value.trimmed().toULongLong();
+        m_current.item.size = value.trimmed().toULongLong(&m_current.item.sizeDefined);
     } else if (name == QLatin1String("Folder")) {
         m_folder = value.trimmed() == QLatin1String("+");
     } else if (name == QLatin1String("Symbolic Link")) {

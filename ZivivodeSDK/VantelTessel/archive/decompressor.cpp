@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -535,15 +536,55 @@ bool Decompressor::verifyLinks(QString *message) const
     return ok;
 }
 
+bool Decompressor::isNoSpaceError(const QString &consoleError)
+{
+    static const QRegularExpression code(QStringLiteral("ERRNO\\s*=\\s*(\\d+)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = code.match(consoleError);
+    if (!m.hasMatch())
+        return false;
+    const int error = m.captured(1).toInt();
+    return error == ENOSPC || error == EDQUOT;
+}
+
+QString Decompressor::unfinishedFile() const
+{
+    // The program writes the items in the order of the listing: the first file that is not whole
+    // on disk is the one it was writing.
+    const QString folder = unpackedFolder();
+    for (const ConsoleListing::Entry &entry : m_listing.entries()) {
+        QString relative;
+        if (entry.item.kind != Lib7z::ArchiveItem::Kind::File || !entry.item.sizeDefined
+            || !Lib7z::EntryPath::relative(entry.item.path, &relative) || relative.isEmpty())
+            continue;
+        struct stat st;
+        const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + relative);
+        if (::lstat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || quint64(st.st_size) < entry.item.size)
+            return QDir(m_destination).filePath(relative);
+    }
+    return m_destination;
+}
+
 void Decompressor::consoleFailed(const QString &message)
 {
     if (m_ended || m_phase == ConsolePhase::None)
         return;
+    const bool diskFull = m_phase == ConsolePhase::Extracting && isNoSpaceError(message);
+    // Named before the staging folder, which holds what the program wrote, goes.
+    const QString file = diskFull ? unfinishedFile() : QString();
     m_phase = ConsolePhase::None;
     m_process.stop();
     removeStaging();
-    if (!message.isEmpty() && !m_errors.contains(message))
+    if (diskFull) {
+        // Told the same way as the in-process stage tells it, whatever failed before.
+        qCWarning(lcDecompressor).noquote() << message;
+        m_errors = QStringList{QLatin1String(ArchiveController::GaveUpMarker), file,
+                               QLatin1String(ArchiveController::NoDiskSpaceText)}
+            + m_errors;
+        m_stageQueue.clear();
+    } else if (!message.isEmpty() && !m_errors.contains(message)) {
         m_errors << message;
+    }
     runNextStage();
 }
 

@@ -60,7 +60,14 @@ private:
     void onListingEnded();
     void checkAndExtract();
     void startExtraction();
+    // A console error that reports a full disk ends the extraction the way the in-process stage's
+    // full disk does: the error list starts with ArchiveController::GaveUpMarker, the file it
+    // could not write and ArchiveController::NoDiskSpaceText.
     void consoleFailed(const QString &message);
+    static bool isNoSpaceError(const QString &consoleError);
+    // The file the program was writing when it failed, under the output folder; the output
+    // folder itself when no file is short.
+    QString unfinishedFile() const;
     bool verifyLinks(QString *message) const;
     // The console program writes into a fresh folder of its own below the output folder, reached
     // through its descriptor; once it has succeeded, its entries are moved into the output folder
