@@ -856,6 +856,7 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.gameId = game->id();
     m_load.repair = repair;
     m_load.update = !repair && (m_actionType == UPDATING || settings()->gameInstalled(projectId, m_load.regionCode));
+    m_loadEndReasons.remove(QDir::cleanPath(settings()->gamePath(projectId, m_load.regionCode)));
     m_load.overUnfinishedInstall = !repair && !m_load.update
         && PathController::holdsUnfinishedInstall(settings()->gamePath(projectId, m_load.regionCode));
     if (m_load.overUnfinishedInstall)
@@ -1059,6 +1060,7 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
         removeLoadLeftovers(!checkInternet);
     // The page hears of a mark this load left now, not as a notice of the launcher's end.
     forgetWholeGameNotice(load);
+    noteLoadEndReason(load, VantelSDK::TranslatableText::verbatim(error));
     endLoad();
     // The menu entry does not wait for the leftovers to go (which may never be): it opens no region
     // that is not installed.
@@ -1096,14 +1098,15 @@ void ZivivodeManager::onLoadStopped()
     const LoadTarget load = m_load;
     removeLoadLeftovers(false);
     forgetWholeGameNotice(load);
+    const VantelSDK::TranslatableText reason = load.repair ? shownLater(QT_TR_NOOP("The repair was stopped."))
+                                                           : shownLater(QT_TR_NOOP("The update was stopped."));
+    noteLoadEndReason(load, reason);
     endLoad();
     if (load.publisherProjectId >= 0 && !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         keepMenuEntryWithout(load.publisherProjectId, load.regionCode);
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
-        recoverGameFolder(load.publisherProjectId, load.regionCode,
-                          load.repair ? shownLater(QT_TR_NOOP("The repair was stopped."))
-                                      : shownLater(QT_TR_NOOP("The update was stopped.")));
+        recoverGameFolder(load.publisherProjectId, load.regionCode, reason);
     if (!load.filesNotRestored || load.publisherProjectId < 0
         || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
         return;
@@ -1258,18 +1261,35 @@ void ZivivodeManager::beginGameFolderRecovery()
     recoverCurrentGameFolder();
 }
 
+void ZivivodeManager::noteLoadEndReason(const LoadTarget &load, const VantelSDK::TranslatableText &reason)
+{
+    if (load.publisherProjectId < 0)
+        return;
+    const QString folder = settings()->gamePath(load.publisherProjectId, load.regionCode);
+    if (!folder.isEmpty() && VantelSDK::UpdateJournal::exists(folder))
+        m_loadEndReasons.insert(QDir::cleanPath(folder), reason);
+}
+
 void ZivivodeManager::recoverCurrentGameFolder()
 {
     const qlonglong project = settings()->publisherProjectId();
-    if (project >= 0)
-        recoverGameFolder(project, settings()->regionCode(project),
-                          shownLater(QT_TR_NOOP("The launcher ended before the update did.")), true);
+    if (project < 0)
+        return;
+    const QString region = settings()->regionCode(project);
+    // A journal a load of this run left is that load's; any other is left by a launcher that ended.
+    const auto ended = m_loadEndReasons.constFind(QDir::cleanPath(settings()->gamePath(project, region)));
+    if (ended != m_loadEndReasons.cend())
+        recoverGameFolder(project, region, *ended, false);
+    else
+        recoverGameFolder(project, region, shownLater(QT_TR_NOOP("The launcher ended before the update did.")), true);
 }
 
 void ZivivodeManager::recoverGameFolder(qlonglong publisherProjectId, const QString &regionCode,
                                         const VantelSDK::TranslatableText &reason, bool atStart)
 {
     const QString folder = settings()->gamePath(publisherProjectId, regionCode);
+    if (!folder.isEmpty() && !VantelSDK::UpdateJournal::exists(folder))
+        m_loadEndReasons.remove(QDir::cleanPath(folder));
     if (!m_folderRecoveryBegun || folder.isEmpty() || !settings()->gameInstalled(publisherProjectId, regionCode)
         || !VantelSDK::UpdateJournal::exists(folder))
         return;

@@ -487,6 +487,9 @@ private:
     // A load of the game has ended: what it left is told by its own end, not as a notice of the
     // launcher's end.
     void forgetWholeGameNotice(const LoadTarget &load);
+    // A load of the game has ended, for `reason`: when it left its journal, a later putting back
+    // of the folder tells that reason.
+    void noteLoadEndReason(const LoadTarget &load, const VantelSDK::TranslatableText &reason);
     void setPhase(const QString &phase);
     void setGameProcessIsActive(bool active);
     void setGamePending(bool pending);
@@ -596,6 +599,9 @@ private:
         int cause = FilesNotPutBack; // RepairCause
     };
     QHash<QString, UnrestoredNotice> m_unreportedNotices;
+    // Why a load of this run ended with its game folder's journal left, by game folder: the reason
+    // a later putting back of that folder tells, instead of the launcher's end.
+    QHash<QString, VantelSDK::TranslatableText> m_loadEndReasons;
     // Game folders whose interrupted whole-game write the page has been told of (or that a load of
     // this run left so).
     QSet<QString> m_wholeGameNoticesTold;

@@ -1012,6 +1012,8 @@ void FailureTableTest::cell()
         undoSwaps();
 
         // What the run reported.
+        if (run.message.contains(QLatin1String("The launcher ended")))
+            violation(QStringLiteral("told as the launcher's end, which it was not: ") + run.message);
         switch (cell.failure) {
         case Failure::FullDisk: {
             const QString consoleFile = faultFor(cell.kind, cell.step).consoleFile;
