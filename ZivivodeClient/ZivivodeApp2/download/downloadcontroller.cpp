@@ -73,6 +73,7 @@ InstallEngine *DownloadController::engine()
     connect(m_engine, &InstallEngine::installStepRefused, this, &DownloadController::installStepRefused);
     connect(m_engine, &InstallEngine::gameFilesNotRestored, this, &DownloadController::gameFilesNotRestored);
     connect(m_engine, &InstallEngine::gameJournalRefused, this, &DownloadController::gameJournalRefused);
+    connect(m_engine, &InstallEngine::movedGameFolderMarked, this, &DownloadController::movedGameFolderMarked);
     connect(m_engine, &InstallEngine::success, this, &DownloadController::finished);
     connect(m_engine, &InstallEngine::checkUpdatesFailed, this, &DownloadController::checkUpdatesFailed);
     connect(m_engine, &InstallEngine::checkUpdatesFinished, this, &DownloadController::_onCheckUpdatesFinished);

@@ -127,6 +127,9 @@ signals:
     // Before the error of a load that did not trust the journal of an update that did not end:
     // nothing was put back, and only a repair makes the game whole again.
     void gameJournalRefused(QString reason);
+    // Before the error of a load that wrote the whole game while the game folder was moved or
+    // replaced: the game it had begun to write needs a repair.
+    void movedGameFolderMarked();
     void checkUpdatesFailed(QString regionCode, qint64 gameId);
     void checkUpdatesFinished(QString regionCode, qint64 gameId, bool hasUpdates);
 

@@ -28,6 +28,7 @@ EngineAdapter::EngineAdapter(QSharedPointer<VantelSDK::IHttpApiRequester> reques
     connect(m_facade, &VantelDownloader::installStepRefused, this, &InstallEngine::installStepRefused);
     connect(m_facade, &VantelDownloader::gameFilesNotRestored, this, &InstallEngine::gameFilesNotRestored);
     connect(m_facade, &VantelDownloader::gameJournalRefused, this, &InstallEngine::gameJournalRefused);
+    connect(m_facade, &VantelDownloader::movedGameFolderMarked, this, &InstallEngine::movedGameFolderMarked);
     connect(m_facade, &VantelDownloader::currentIncomingTraficChanged, this, &InstallEngine::currentIncomingTraficChanged);
     connect(m_facade, &VantelDownloader::stalledChanged, this, &InstallEngine::stalledChanged);
     connect(m_facade, &VantelDownloader::checkUpdatesFailed, this, &InstallEngine::checkUpdatesFailed);

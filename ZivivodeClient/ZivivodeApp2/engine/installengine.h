@@ -54,6 +54,9 @@ signals:
     // Before the error of a load that found the journal of an update that did not end and could
     // not trust it: nothing was put back (`reason` says why).
     void gameJournalRefused(QString reason);
+    // Before the error of a load that wrote the whole game while the game folder's path was moved
+    // or replaced: the folder it held, wherever it is now, carries the repair mark.
+    void movedGameFolderMarked();
     void currentIncomingTraficChanged(qint64 traffic);
     // No data arrive while the transfers try again; false once data come or the load ends.
     void stalledChanged(bool stalled);

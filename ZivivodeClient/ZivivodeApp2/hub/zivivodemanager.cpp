@@ -210,6 +210,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::installStepRefused, this, [this] { m_load.installerRefused = true; });
     connect(m_downloadController, &DC::gameFilesNotRestored, this, &ZivivodeManager::onGameFilesNotRestored);
     connect(m_downloadController, &DC::gameJournalRefused, this, &ZivivodeManager::onGameJournalRefused);
+    connect(m_downloadController, &DC::movedGameFolderMarked, this, [this] { m_load.movedFolderMarked = true; });
     // The current game's repair need follows the game and its region.
     connect(m_gamesController, &GamesController::gameInstalledChanged, this, &ZivivodeManager::refreshRepairNeed);
     connect(m_gamesController, &GamesController::currentPublisherProjectIdChanged, this,
@@ -1034,7 +1035,8 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     // A load refused before it changed the game did not leave the mark it finds: the game still needs
     // its repair, and the message says why this load was refused.
     const bool marked = installed
-        && VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode));
+        && (load.movedFolderMarked
+            || VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode)));
     int cause = NoRepairCause;
     if (installed) {
         if (load.filesNotRestored)

@@ -556,6 +556,9 @@ private:
         QStringList unrestoredFiles;
         // The load found the journal of an update that did not end and did not trust it.
         bool journalRefused = false;
+        // The load wrote the whole game into its folder, which was moved or replaced meanwhile: the
+        // folder carries the repair mark where its path no longer leads.
+        bool movedFolderMarked = false;
         // A first install the disk could not take: a stop (the player's Discard) removes what
         // earlier tries of it left; a new start (Try again) keeps it.
         bool firstInstallRefusedForSpace = false;

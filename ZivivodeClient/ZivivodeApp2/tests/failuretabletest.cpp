@@ -115,6 +115,9 @@ struct Run
     bool stopped = false;
     QString errorType;
     QString message;
+    bool checkInternet = false;
+    bool repair = false;
+    bool installerRefused = false;
     int repairNeed = 0;
     int repairCause = 0;
     bool uninstallRefused = false;
@@ -229,6 +232,9 @@ private:
     void checkState(const Cell &cell, const QString &moment, bool ended);
     void checkNothingOutside();
     QString mainButton();
+    // The notice the page shows for a failed run, by its own rules.
+    QString failureNotice(const Run &run);
+    void checkNotice(const Cell &cell, const Run &run);
     void pressMainButton(const Cell &cell);
     void checkUpdates();
 
@@ -380,9 +386,13 @@ void FailureTableTest::watch(Run &run, bool uninstall)
     }
     run.connections << connect(hub, &ZivivodeManager::loadingFinished, this, [&run] { run.succeeded = true; });
     run.connections << connect(hub, &ZivivodeManager::loadingFailed, this,
-                               [&run](const QString &message, bool, int need, bool, bool, const QStringList &, int cause) {
+                               [&run](const QString &message, bool checkInternet, int need, bool repair,
+                                      bool installerRefused, const QStringList &, int cause) {
                                    run.failed = true;
                                    run.message = message;
+                                   run.checkInternet = checkInternet;
+                                   run.repair = repair;
+                                   run.installerRefused = installerRefused;
                                    run.repairNeed = need;
                                    run.repairCause = cause;
                                });
@@ -838,6 +848,47 @@ QString FailureTableTest::mainButton()
     return result.property(QStringLiteral("state")).toString();
 }
 
+QString FailureTableTest::failureNotice(const Run &run)
+{
+    QJSValue facts = m_page.newObject();
+    facts.setProperty(QStringLiteral("repairCause"), run.repairCause);
+    facts.setProperty(QStringLiteral("checkInternet"), run.checkInternet);
+    facts.setProperty(QStringLiteral("repair"), run.repair);
+    facts.setProperty(QStringLiteral("update"), m_hub->lastLoadUpdate());
+    facts.setProperty(QStringLiteral("installed"), m_hub->gamesController()->gameInstalled());
+    facts.setProperty(QStringLiteral("refused"), m_hub->lastLoadRefused());
+    facts.setProperty(QStringLiteral("refusalFinal"), m_hub->lastLoadRefusalFinal());
+    facts.setProperty(QStringLiteral("installerRefused"), run.installerRefused);
+    facts.setProperty(QStringLiteral("repairNeed"), run.repairNeed);
+    facts.setProperty(QStringLiteral("state"), mainButton());
+    return m_page.globalObject().property(QStringLiteral("failureNotice")).call({facts}).toString();
+}
+
+void FailureTableTest::checkNotice(const Cell &cell, const Run &run)
+{
+    if (!run.failed)
+        return;
+    const QString notice = failureNotice(run);
+    const int build = buildOnDisk();
+    const bool marked = VantelSDK::UpdateJournal::repairRequired(game());
+    // The notices that tell the player the installed game stays as it was.
+    static const QStringList asItWas{QStringLiteral("updateUnreachedPlayable"), QStringLiteral("updateUnreached"),
+                                     QStringLiteral("installerRefusedRepair"), QStringLiteral("installerRefusedOptions"),
+                                     QStringLiteral("updateFailedPlayable"), QStringLiteral("updateFailedTryAgain"),
+                                     QStringLiteral("updateFailed")};
+    if (cell.kind == Kind::FirstInstall) {
+        if (!notice.startsWith(QLatin1String("install")))
+            violation(QStringLiteral("a first install that failed is told as \"%1\"").arg(notice));
+    } else if (build == TinyGame::OldBuild && !marked && notice == QLatin1String("repairCause")) {
+        violation(QStringLiteral("the game as it was is told as unplayable: ") + run.message);
+    } else if ((build < 0 || marked) && asItWas.contains(notice)) {
+        violation(QStringLiteral("a game that is neither build is told as it was (\"%1\")").arg(notice));
+    }
+    // A full disk is named: the notice carries the load's own text, never "could not reach the server".
+    if (cell.failure == Failure::FullDisk && notice.contains(QLatin1String("Unreached")))
+        violation(QStringLiteral("a full disk is told as an unreached server (\"%1\")").arg(notice));
+}
+
 void FailureTableTest::pressMainButton(const Cell &cell)
 {
     checkUpdates();
@@ -1057,6 +1108,7 @@ void FailureTableTest::cell()
     }
     checkNothingOutside();
     checkState(cell, QStringLiteral("after the failure"), run.succeeded);
+    checkNotice(cell, run);
     const QString result = QStringLiteral("%1 -> %2 | on disk: build %3%4, button: %5%6")
                                .arg(cell.name(), run.summary())
                                .arg(buildOnDisk())

@@ -10,6 +10,7 @@
 #include "logging/errorlogger.h"
 #include "logging/redaction.h"
 #include "network/ihttpapirequester.h"
+#include "os/heldfolder.h"
 #include "os/ownfolder.h"
 #include "os/updatejournal.h"
 #include "os/vutils.h"
@@ -394,6 +395,11 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
         || errorType == QLatin1String(Transactor::GameFolderMovedType);
     // Nor can it when a disk is full: the whole game needs more of it than the update did.
     const bool diskFull = errorType == QLatin1String(DiskFull::Type);
+    // The game's path no longer leads to the folder the load wrote the whole game into: only the
+    // mark there tells that the game in it is neither build.
+    if (heldFolder >= 0 && errorType == QLatin1String(Transactor::GameFolderMovedType)
+        && VantelSDK::UpdateJournal::repairRequired(VantelSDK::HeldFolder::pathOf(heldFolder)))
+        emit movedGameFolderMarked();
     if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy || diskFull) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);

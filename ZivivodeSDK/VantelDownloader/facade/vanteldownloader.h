@@ -101,6 +101,9 @@ signals:
     // Before the error of a start that found the journal of an update that did not end, and did
     // not trust it (`reason` says why): nothing was put back, and the game needs a repair.
     void gameJournalRefused(QString reason);
+    // Before the error of a load that wrote the whole game while the game folder's path was moved
+    // or replaced: the folder it held, wherever it is now, carries the repair mark.
+    void movedGameFolderMarked();
     void currentIncomingTraficChanged(qint64 traffic);
     // The running transaction's transfers get no data and try again (Transactor::stalledChanged);
     // false once data come or the transaction ends.

@@ -78,6 +78,44 @@ function settledState(f) {
     return derive(facts).state
 }
 
+// The repair causes of a failed load (ZivivodeManager.RepairCause): none, or why the game cannot
+// be played until a repair completes.
+var noRepairCause = 0
+
+// What the page says once a load has failed, as the name of the notice; the window holds the
+// texts. `f` holds: repairCause, checkInternet (the servers were not reached), repair (the load
+// was a repair), update (an update, ZivivodeManager.lastLoadUpdate), installed, refused (turned
+// down before it changed the game, ZivivodeManager.lastLoadRefused), refusalFinal (trying again
+// cannot help), installerRefused, repairNeed, and state: the state the page rests in after the
+// failure (settledState), whose main button the notice names.
+// Every notice but the unreached ones carries the load's own error text.
+function failureNotice(f) {
+    var need = f.repairNeed || repairNotNeeded
+    if (f.repairCause !== undefined && f.repairCause !== noRepairCause)
+        return "repairCause"
+    if (f.checkInternet) {
+        if (!f.repair && f.installed)
+            return f.state === "play" ? "updateUnreachedPlayable" : "updateUnreached"
+        if (f.repair)
+            return "repairUnreached"
+        return f.update ? "updateUnreachedAgain" : "installUnreached"
+    }
+    if (f.repair && f.refused)
+        return "repairRefused"
+    if (!f.installed && f.refused)
+        return "installRefused"
+    if (f.repair)
+        return f.installerRefused ? "repairInstallerRefused" : "repairFailed"
+    if (need === repairAdvised)
+        return f.state === "repair" ? "installerRefusedRepair" : "installerRefusedOptions"
+    if (f.installed) {
+        if (f.state === "play")
+            return "updateFailedPlayable"
+        return f.state === "update" && !f.refusalFinal ? "updateFailedTryAgain" : "updateFailed"
+    }
+    return "installFailed"
+}
+
 // Stop pressed: the state after it, or "" for the derivation (install and repair).
 function stateAfterStop(isInstall, canSkipUpdate) {
     if (isInstall)

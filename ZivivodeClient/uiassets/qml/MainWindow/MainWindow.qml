@@ -478,6 +478,49 @@ VWindow {
                .arg(errorMsg)
     }
 
+    // The text of a failed load's notice (GamePageState.failureNotice).
+    function _failureText(notice, errorMsg, cause, repair, files) {
+        switch (notice) {
+        case "repairCause":
+            return _repairCauseMessage(cause, errorMsg, repair, files)
+        case "updateUnreachedPlayable":
+            return qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
+        case "updateUnreached":
+            return qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was.")
+        case "repairUnreached":
+            return qsTr("Could not repair the game. Please check your internet connection and try again.")
+        case "updateUnreachedAgain":
+            return qsTr("Could not update the game. Please check your internet connection and try again.")
+        case "installUnreached":
+            return qsTr("Could not install the game. Please check your internet connection and try again.")
+        case "repairRefused":
+            // Refused before it changed anything, for a cause the message names with what to do.
+            return qsTr("The repair of the game did not complete:\n%1\nThe launcher changed nothing in the game.").arg(errorMsg)
+        case "installRefused":
+            return qsTr("The game could not be installed:\n%1").arg(errorMsg)
+        case "repairInstallerRefused":
+            return qsTr("The repair of the game did not complete: the launcher did not run an installer of the game:\n%1\nAnother repair will not help. Please contact support and send them the launcher's log from:\n%2")
+                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+        case "repairFailed":
+            return qsTr("The repair of the game did not complete:\n%1\nPlease try again later. If the repair fails again, contact support and send them the launcher's log from:\n%2")
+                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+        // The messages below name the button the page then shows.
+        case "installerRefusedRepair":
+            return qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
+        case "installerRefusedOptions":
+            return qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
+        // An update that was refused before it began, or whose changes were put back.
+        case "updateFailedPlayable":
+            return qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was and can still be played.").arg(errorMsg)
+        case "updateFailedTryAgain":
+            return qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was. UPDATE starts the update again.").arg(errorMsg)
+        case "updateFailed":
+            return qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was.").arg(errorMsg)
+        default:
+            return qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
+        }
+    }
+
     function openWindowByLink() {
         switch (DeepLinkManager.getLinkType()) {
         case DeepLink.LINK_CHANGE_GAME:
@@ -687,69 +730,20 @@ VWindow {
         }
         function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored, repairCause) {
             _tellFolderLockNotice()
-            if (repairCause !== undefined && repairCause !== ZivivodeType.NoRepairCause) {
-                showMessage(_repairCauseMessage(repairCause, errorMsg, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
-            } else if (checkInternet && !repair && gamesController.gameInstalled) {
-                // The installed build is as it was; the update is still to do and stays offered. The
-                // message promises play only where the page offers it.
-                _stateAfterFailure()
-                if (gameWindowState === "play")
-                    showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was and can still be played.")
-                                + ZivivodeManager.lang.emptyString)
-                else
-                    showMessage(qsTr("The update could not reach the server. Please check your internet connection and try again; the update will go on from what it has already downloaded.\nThe installed version of the game stays as it was.")
-                                + ZivivodeManager.lang.emptyString)
-                return
-            } else if (checkInternet && repair)
-                showMessage(qsTr("Could not repair the game. Please check your internet connection and try again.")
-                            + ZivivodeManager.lang.emptyString)
-            else if (checkInternet && ZivivodeManager.lastLoadUpdate === true)
-                showMessage(qsTr("Could not update the game. Please check your internet connection and try again.")
-                            + ZivivodeManager.lang.emptyString)
-            else if (checkInternet)
-                showMessage(qsTr("Could not install the game. Please check your internet connection and try again.")
-                            + ZivivodeManager.lang.emptyString)
-            else if (repair && ZivivodeManager.lastLoadRefused === true)
-                // Refused before it changed anything, for a cause the message names with what to do.
-                showMessage(qsTr("The repair of the game did not complete:\n%1\nThe launcher changed nothing in the game.").arg(errorMsg)
-                            + ZivivodeManager.lang.emptyString)
-            else if (!gamesController.gameInstalled && ZivivodeManager.lastLoadRefused === true)
-                showMessage(qsTr("The game could not be installed:\n%1").arg(errorMsg) + ZivivodeManager.lang.emptyString)
-            else if (repair && installerRefused)
-                showMessage(qsTr("The repair of the game did not complete: the launcher did not run an installer of the game:\n%1\nAnother repair will not help. Please contact support and send them the launcher's log from:\n%2")
-                            .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
-            else if (repair)
-                showMessage(qsTr("The repair of the game did not complete:\n%1\nPlease try again later. If the repair fails again, contact support and send them the launcher's log from:\n%2")
-                            .arg(errorMsg).arg(ZivivodeManager.logFolder()) + ZivivodeManager.lang.emptyString)
-            else if (repairNeed === ZivivodeType.RepairAdvised) {
-                // The message names the button the page then shows.
-                _stateAfterFailure()
-                if (gameWindowState === "repair")
-                    showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
-                                + ZivivodeManager.lang.emptyString)
-                else
-                    showMessage(qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: choose Options, then Repair. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
-                                + ZivivodeManager.lang.emptyString)
-                return
-            }
-            else if (gamesController.gameInstalled) {
-                // An update that was refused before it began, or whose changes were put back: the
-                // installed build is as it was. The message names the button the page then shows.
-                _stateAfterFailure()
-                if (gameWindowState === "play")
-                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was and can still be played.").arg(errorMsg)
-                                + ZivivodeManager.lang.emptyString)
-                else if (gameWindowState === "update" && ZivivodeManager.lastLoadRefusalFinal !== true)
-                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was. UPDATE starts the update again.").arg(errorMsg)
-                                + ZivivodeManager.lang.emptyString)
-                else
-                    showMessage(qsTr("The update of the game did not complete:\n%1\nThe installed version of the game stays as it was.").arg(errorMsg)
-                                + ZivivodeManager.lang.emptyString)
-                return
-            } else
-                showMessage(qsTr("Game installation failed with error\n%1\nPlease, try again.").arg(errorMsg)
-                            + ZivivodeManager.lang.emptyString)
             _stateAfterFailure()
+            var notice = GamePageState.failureNotice({
+                repairCause: repairCause,
+                checkInternet: checkInternet,
+                repair: repair,
+                update: ZivivodeManager.lastLoadUpdate === true,
+                installed: gamesController.gameInstalled === true,
+                refused: ZivivodeManager.lastLoadRefused === true,
+                refusalFinal: ZivivodeManager.lastLoadRefusalFinal === true,
+                installerRefused: installerRefused,
+                repairNeed: repairNeed,
+                state: gameWindowState
+            })
+            showMessage(_failureText(notice, errorMsg, repairCause, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
         }
         function onCheckUpdatesFailed() {
             // A check that got no answer changes nothing it did not find out: a running load goes
