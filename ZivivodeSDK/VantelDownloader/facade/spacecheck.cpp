@@ -33,10 +33,13 @@ qint64 sizeAt(const QString &path)
     return qint64(st.st_size);
 }
 
-// What a download step has written so far: its target, or the partial file it resumes.
-qint64 writtenAt(const QString &target)
+// What a download step has written so far: its target, or the partial file it resumes. A repair
+// downloads a finished target again over HTTP beside it, which stays until it is replaced: only the
+// partial file counts then.
+qint64 writtenAt(const QString &target, bool repair)
 {
-    return std::max(sizeAt(target), sizeAt(target + QStringLiteral("_download")));
+    const qint64 partial = sizeAt(target + QStringLiteral("_download"));
+    return repair ? partial : std::max(sizeAt(target), partial);
 }
 
 } // namespace
@@ -64,7 +67,7 @@ struct DeclaredDownload
 };
 
 // The download steps of an answer with what each declares and has on disk already.
-QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml)
+QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml, bool repair = false)
 {
     QVector<DeclaredDownload> downloads;
     QDomDocument document;
@@ -80,7 +83,7 @@ QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml)
         download.declared = std::max<qint64>(declared.toLongLong(), 0);
         if (type == QLatin1String("download")) {
             download.target = action.attribute(QStringLiteral("to"));
-            download.written = writtenAt(download.target);
+            download.written = writtenAt(download.target, repair);
         } else if (type == QLatin1String("torrent_download")) {
             // The data file takes the .torrent's name without ".torrent" in the save folder; the
             // HTTP fall-back writes its own target.
@@ -93,12 +96,13 @@ QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml)
             const QString folder = action.attribute(QStringLiteral("to"));
             if (!name.isEmpty() && !folder.isEmpty()) {
                 download.target = folder + QLatin1Char('/') + name;
-                download.written = writtenAt(download.target);
+                // The torrent checks the data there and writes over it in place.
+                download.written = writtenAt(download.target, false);
             }
             const QString fallback = action.attribute(QStringLiteral("alt_to"));
             if (download.target.isEmpty())
                 download.target = fallback;
-            download.written = std::max(download.written, writtenAt(fallback));
+            download.written = std::max(download.written, writtenAt(fallback, repair));
         } else {
             continue;
         }
@@ -110,10 +114,10 @@ QVector<DeclaredDownload> declaredDownloads(const QByteArray &actionsXml)
 
 } // namespace
 
-qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml)
+qint64 SpaceCheck::downloadedBytes(const QByteArray &actionsXml, bool repair)
 {
     qint64 total = 0;
-    for (const DeclaredDownload &download : declaredDownloads(actionsXml))
+    for (const DeclaredDownload &download : declaredDownloads(actionsXml, repair))
         total += download.written;
     return total;
 }
@@ -130,10 +134,11 @@ qint64 SpaceCheck::downloadsOn(const QByteArray &actionsXml, const QString &path
 }
 
 SpaceCheck::Shortfall SpaceCheck::of(const QByteArray &actionsXml, const QString &gamePath, const QString &tempPath,
-                                     qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere)
+                                     qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere, bool repair)
 {
     const qint64 game = std::max<qint64>(gameSize - std::max<qint64>(gameBytesThere, 0), 0);
-    const qint64 download = std::max<qint64>(downloadSize - (downloadSize > 0 ? downloadedBytes(actionsXml) : 0), 0);
+    const qint64 download =
+        std::max<qint64>(downloadSize - (downloadSize > 0 ? downloadedBytes(actionsXml, repair) : 0), 0);
     const Disk gameDisk = diskOf(gamePath);
     const QString downloadFolder = tempPath.isEmpty() ? gamePath : tempPath;
     const Disk downloadDisk = diskOf(downloadFolder);

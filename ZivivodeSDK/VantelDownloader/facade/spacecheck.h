@@ -12,8 +12,9 @@ namespace Vantel {
 // Whether the disks a start writes to can take it: the game's unpacked size on the disk of the game
 // folder (less what the game's files there hold already, when the start writes over them), and what
 // is still to be downloaded on the disk of the temporary folder (the bytes of its downloads already
-// there, whole or in part, are not asked for again). Each disk is the one that holds the nearest
-// existing folder of the path; two folders on one disk add up.
+// there, whole or in part, are not asked for again, but for the finished files that a repair
+// downloads again). Each disk is the one that holds the nearest existing folder of the path; two
+// folders on one disk add up.
 class VANTELDOWNLOADER_EXPORT SpaceCheck
 {
 public:
@@ -33,13 +34,15 @@ public:
     };
 
     // `gameSize` and `downloadSize` as the answer declares them (negative: not known, nothing asked);
-    // `gameBytesThere`: what the files the start writes over hold in the game folder already.
+    // `gameBytesThere`: what the files the start writes over hold in the game folder already;
+    // `repair`: the start is a repair, which downloads every finished file again.
     static Shortfall of(const QByteArray &actionsXml, const QString &gamePath, const QString &tempPath,
-                        qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere = 0);
+                        qint64 gameSize, qint64 downloadSize, qint64 gameBytesThere = 0, bool repair = false);
 
     // The bytes the answer's downloads have on disk already: each target (or its partial file),
-    // at most the size the step declares.
-    static qint64 downloadedBytes(const QByteArray &actionsXml);
+    // at most the size the step declares. For a repair only the partial files of HTTP downloads
+    // count: a finished target stays beside its new download until that replaces it.
+    static qint64 downloadedBytes(const QByteArray &actionsXml, bool repair = false);
     // The bytes the answer's downloads write on the disk of `path`, as their steps declare them: what
     // a download there needs when it starts afresh.
     static qint64 downloadsOn(const QByteArray &actionsXml, const QString &path);

@@ -736,7 +736,7 @@ void VantelDownloader::_queueAnswer(const QByteArray &prepared, bool fromFile)
     // The whole game written over an installed build needs on its disk only what it adds.
     const qint64 installed = m_wholeGameAsked ? _installedGameBytes() : 0;
     const SpaceCheck::Shortfall shortfall =
-        SpaceCheck::of(prepared, m_gamePath, m_gameTempPath, gameSize, downloadSize, installed);
+        SpaceCheck::of(prepared, m_gamePath, m_gameTempPath, gameSize, downloadSize, installed, m_repair);
     if (shortfall.path.isEmpty()) {
         emit needAddActions(prepared);
         if (fromFile)

@@ -516,7 +516,8 @@ private slots:
     }
 
     // The check counts the bytes already downloaded as there, and asks each disk for what goes onto
-    // it: the game onto the game folder's, the downloads onto the update folder's.
+    // it: the game onto the game folder's, the downloads onto the update folder's. A repair downloads
+    // a finished file again beside it: only a partial download counts there.
     void spaceOfEachDisk_data()
     {
         QTest::addColumn<bool>("updateOnItsOwnDisk");
@@ -526,25 +527,44 @@ private slots:
         QTest::addColumn<qint64>("gameNeed");
         QTest::addColumn<qint64>("downloadNeed");
         QTest::addColumn<qint64>("installed"); // bytes of the game's recorded files in the game folder
+        QTest::addColumn<bool>("repair");
+        QTest::addColumn<QString>("kept"); // the file of the download that is there already
+        const QString partial = QStringLiteral("game.7z_download");
+        const QString finished = QStringLiteral("game.7z");
         // Game 11 000 000 bytes, download 4 400 000 of which 3 000 000 are there.
         QTest::newRow("one disk, enough once the download counts") << false << qint64(12400001) << qint64(0) << QString()
-                                                                   << qint64(0) << qint64(0) << qint64(0);
+                                                                   << qint64(0) << qint64(0) << qint64(0) << false
+                                                                   << partial;
         QTest::newRow("one disk, too small") << false << qint64(12400000) << qint64(0) << QStringLiteral("game")
-                                             << qint64(11000000) << qint64(1400000) << qint64(0);
+                                             << qint64(11000000) << qint64(1400000) << qint64(0) << false << partial;
         QTest::newRow("update disk too small") << true << qint64(1000000000) << qint64(1400000)
-                                               << QStringLiteral("update") << qint64(0) << qint64(1400000) << qint64(0);
+                                               << QStringLiteral("update") << qint64(0) << qint64(1400000) << qint64(0)
+                                               << false << partial;
         QTest::newRow("game disk too small") << true << qint64(11000000) << qint64(1000000000) << QStringLiteral("game")
-                                             << qint64(11000000) << qint64(0) << qint64(0);
+                                             << qint64(11000000) << qint64(0) << qint64(0) << false << partial;
         QTest::newRow("two disks, each enough") << true << qint64(11000001) << qint64(1400001) << QString()
-                                                << qint64(0) << qint64(0) << qint64(0);
+                                                << qint64(0) << qint64(0) << qint64(0) << false << partial;
         // The whole game written over an installed build of 9 000 000 bytes adds 2 000 000.
         QTest::newRow("over the installed build, enough") << false << qint64(3400001) << qint64(0) << QString()
-                                                          << qint64(0) << qint64(0) << qint64(9000000);
+                                                          << qint64(0) << qint64(0) << qint64(9000000) << false
+                                                          << partial;
         QTest::newRow("over the installed build, too small") << false << qint64(3400000) << qint64(0)
                                                              << QStringLiteral("game") << qint64(2000000)
-                                                             << qint64(1400000) << qint64(9000000);
+                                                             << qint64(1400000) << qint64(9000000) << false
+                                                             << partial;
         QTest::newRow("over a larger build, the download alone") << false << qint64(1400001) << qint64(0) << QString()
-                                                                 << qint64(0) << qint64(0) << qint64(12000000);
+                                                                 << qint64(0) << qint64(0) << qint64(12000000) << false
+                                                                 << partial;
+        QTest::newRow("update, a finished download counts") << false << qint64(12400001) << qint64(0) << QString()
+                                                            << qint64(0) << qint64(0) << qint64(0) << false << finished;
+        QTest::newRow("repair, a partial download counts") << false << qint64(12400001) << qint64(0) << QString()
+                                                           << qint64(0) << qint64(0) << qint64(0) << true << partial;
+        QTest::newRow("repair, a finished download again, enough")
+            << false << qint64(15400001) << qint64(0) << QString() << qint64(0) << qint64(0) << qint64(0) << true
+            << finished;
+        QTest::newRow("repair, a finished download again, too small")
+            << false << qint64(15400000) << qint64(0) << QStringLiteral("game") << qint64(11000000) << qint64(4400000)
+            << qint64(0) << true << finished;
     }
 
     void spaceOfEachDisk()
@@ -556,7 +576,9 @@ private slots:
         QFETCH(qint64, gameNeed);
         QFETCH(qint64, downloadNeed);
         QFETCH(qint64, installed);
-        QVERIFY(ZivivodeTest::writeFile(m_temp + QStringLiteral("/game.7z_download"), QByteArray(3000000, 'x')));
+        QFETCH(bool, repair);
+        QFETCH(QString, kept);
+        QVERIFY(ZivivodeTest::writeFile(m_temp + QLatin1Char('/') + kept, QByteArray(3000000, 'x')));
         if (installed > 0) {
             // Two recorded files, and one of the player's that the whole game does not write over.
             const QStringList files{m_game + QStringLiteral("/data/a.pak"), m_game + QStringLiteral("/bin/game")};
@@ -584,7 +606,7 @@ private slots:
         Session session(m_requester, false);
         QSignalSpy queued(&session.engine, &VantelDownloader::needAddActions);
         credentials(session);
-        session.engine.start(false);
+        session.engine.start(repair);
         QTRY_COMPARE(session.answer.count(), 1);
         if (shortOn.isEmpty()) {
             QCOMPARE(session.space.count(), 0);
