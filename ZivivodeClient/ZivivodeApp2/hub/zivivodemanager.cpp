@@ -858,6 +858,8 @@ void ZivivodeManager::startLoad(bool repair, bool autoUpdate)
     m_load.repair = repair;
     m_load.update = !repair && (m_actionType == UPDATING || settings()->gameInstalled(projectId, m_load.regionCode));
     m_loadEndReasons.remove(QDir::cleanPath(settings()->gamePath(projectId, m_load.regionCode)));
+    // This load may be cut short: a mark it leaves then is the launcher's end's.
+    settings()->setGameWholeWriteTold(projectId, m_load.regionCode, false);
     m_load.overUnfinishedInstall = !repair && !m_load.update
         && PathController::holdsUnfinishedInstall(settings()->gamePath(projectId, m_load.regionCode));
     if (m_load.overUnfinishedInstall)
@@ -1125,8 +1127,13 @@ void ZivivodeManager::forgetWholeGameNotice(const LoadTarget &load)
 {
     if (load.publisherProjectId < 0)
         return;
-    const QString key = QDir::cleanPath(settings()->gamePath(load.publisherProjectId, load.regionCode));
+    const QString folder = settings()->gamePath(load.publisherProjectId, load.regionCode);
+    const QString key = QDir::cleanPath(folder);
     m_wholeGameNoticesTold.insert(key);
+    // The end of this load tells the mark it leaves: a later start does not take it for the
+    // launcher's end.
+    settings()->setGameWholeWriteTold(load.publisherProjectId, load.regionCode,
+                                      load.movedFolderMarked || VantelSDK::UpdateJournal::repairRequired(folder));
     const auto notice = m_unreportedNotices.constFind(key);
     if (notice != m_unreportedNotices.cend() && notice->cause == EndedWhileWritingWholeGame)
         m_unreportedNotices.erase(notice);
@@ -1322,9 +1329,10 @@ void ZivivodeManager::noteWholeGameNotWritten(qlonglong publisherProjectId, cons
     qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project" << publisherProjectId
                                         << "in region" << regionCode << "did not succeed: the game needs a repair";
     raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
-    // A load that was stopped or failed told the page itself; one the launcher's end cut short
-    // is told once the page shows.
-    if (atStart && !m_wholeGameNoticesTold.contains(key)) {
+    // A load that was stopped or failed told the page itself, in this run or an earlier one; one
+    // the launcher's end cut short is told once the page shows.
+    if (atStart && !m_wholeGameNoticesTold.contains(key)
+        && !settings()->gameWholeWriteTold(publisherProjectId, regionCode)) {
         m_unreportedNotices.insert(key, {shownLater(QT_TR_NOOP("The launcher ended while it was writing the game's files.")),
                                          {}, EndedWhileWritingWholeGame});
         if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))

@@ -235,6 +235,9 @@ private:
     // The notice the page shows for a failed run, by its own rules.
     QString failureNotice(const Run &run);
     void checkNotice(const Cell &cell, const Run &run);
+    // A repair mark that stays is told at the next start as the launcher's end only when the
+    // launcher ended during the work.
+    void checkNoticeAtNextStart(const Cell &cell);
     void pressMainButton(const Cell &cell);
     void checkUpdates();
 
@@ -889,6 +892,25 @@ void FailureTableTest::checkNotice(const Cell &cell, const Run &run)
         violation(QStringLiteral("a full disk is told as an unreached server (\"%1\")").arg(notice));
 }
 
+void FailureTableTest::checkNoticeAtNextStart(const Cell &cell)
+{
+    if (!VantelSDK::UpdateJournal::repairRequired(game()))
+        return;
+    saveSettings();
+    m_hub.reset();
+    settings()->settingsSync();
+    makeHub();
+    QSignalSpy told(m_hub.get(), &ZivivodeManager::loadingFailed);
+    m_hub->reportUnrestoredFiles();
+    bool launcherEnded = false;
+    for (const QList<QVariant> &notice : qAsConst(told))
+        launcherEnded = launcherEnded || notice.at(0).toString().startsWith(QLatin1String("The launcher ended"));
+    const bool endedDuringWork = cell.failure == Failure::Kill || cell.failure == Failure::Quit;
+    if (launcherEnded != endedDuringWork)
+        violation(endedDuringWork ? QStringLiteral("the next start does not tell that the launcher ended during the work")
+                                  : QStringLiteral("the next start tells the failure as the launcher's end"));
+}
+
 void FailureTableTest::pressMainButton(const Cell &cell)
 {
     checkUpdates();
@@ -1109,6 +1131,7 @@ void FailureTableTest::cell()
     checkNothingOutside();
     checkState(cell, QStringLiteral("after the failure"), run.succeeded);
     checkNotice(cell, run);
+    checkNoticeAtNextStart(cell);
     const QString result = QStringLiteral("%1 -> %2 | on disk: build %3%4, button: %5%6")
                                .arg(cell.name(), run.summary())
                                .arg(buildOnDisk())

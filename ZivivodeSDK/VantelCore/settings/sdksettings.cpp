@@ -646,6 +646,21 @@ void SDKSettings::setGameRepairNeed(qlonglong gameId, const QString &regionCode,
         _write(key, need);
 }
 
+bool SDKSettings::gameWholeWriteTold(qlonglong gameId, const QString &regionCode) const
+{
+    return readValue(perGameKey(GAME_WHOLE_WRITE_TOLD, gameId, regionCode), false).toBool();
+}
+
+void SDKSettings::setGameWholeWriteTold(qlonglong gameId, const QString &regionCode, bool told)
+{
+    QMutexLocker locker(&m_mutex);
+    const QString key = perGameKey(GAME_WHOLE_WRITE_TOLD, gameId, regionCode);
+    if (told)
+        _write(key, true);
+    else
+        _remove(key);
+}
+
 QStringList SDKSettings::installedRegions(qlonglong gameId) const
 {
     const QString prefix = QString::number(gameId) + QLatin1Char('.');

@@ -120,6 +120,10 @@ public:
     // hub counts it (0 none); 0 removes the key.
     int gameRepairNeed(qlonglong gameId, const QString &regionCode) const;
     void setGameRepairNeed(qlonglong gameId, const QString &regionCode, int need);
+    // Whether the player has been told of the repair mark a whole-game write left in the game's
+    // folder when its load ended ("%1.%2.GAME_WHOLE_WRITE_TOLD"); false removes the key.
+    bool gameWholeWriteTold(qlonglong gameId, const QString &regionCode) const;
+    void setGameWholeWriteTold(qlonglong gameId, const QString &regionCode, bool told);
     // The region codes the game is marked installed in, in the order of their keys.
     QStringList installedRegions(qlonglong gameId) const;
     // Whether the game of "PUBLISHER_PID" is installed in its stored region.

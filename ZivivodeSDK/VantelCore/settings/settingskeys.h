@@ -18,6 +18,7 @@ inline const QString GAME_ID = QStringLiteral("GAME_ID");
 inline const QString GAME_INSTALLED = QStringLiteral("%1.%2.GAME_INSTALLED");
 inline const QString GAME_PATH = QStringLiteral("%1.%2.GAME_PATH");
 inline const QString GAME_REPAIR_NEED = QStringLiteral("%1.%2.GAME_REPAIR_NEED");
+inline const QString GAME_WHOLE_WRITE_TOLD = QStringLiteral("%1.%2.GAME_WHOLE_WRITE_TOLD");
 inline const QString GAME_TEMP_PATH = QStringLiteral("%1.%2.GAME_TEMP_PATH");
 inline const QString HIDE_EMAIL = QStringLiteral("HIDE_EMAIL");
 inline const QString HIDE_IN_TRAY = QStringLiteral("HIDE_IN_TRAY");
