@@ -61,6 +61,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcZivivodeManager, "ZivivodeManager")
 
 namespace {
@@ -83,6 +87,28 @@ VantelSDK::UrlsManager *urls()
 }
 
 const char *const UninstallEvent = "Game Uninstallation Event";
+
+// A file of the game that came over the network (a repair downloads the game file by file)
+// carries no executable bit: the game's program gets it for each of owner, group and others who
+// may read it, so that it starts. A link or anything but a regular file is left as it is.
+void makeRunnable(const QString &program)
+{
+    const int fd = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IXUSR)) {
+        const mode_t mode = (st.st_mode & 0777) | ((st.st_mode & 0444) >> 2);
+        if (::fchmod(fd, mode) == 0) {
+            qCInfo(lcZivivodeManager).noquote() << "The game's program was not executable; made it so:" << program;
+        } else {
+            const int error = errno;
+            qCWarning(lcZivivodeManager).noquote() << "The game's program is not executable and its mode could not be"
+                                                   << "changed:" << program << "-" << qt_error_string(error);
+        }
+    }
+    ::close(fd);
+}
 
 const char *const CheckingUpdates = "checking_updates";
 
@@ -1919,6 +1945,7 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
     if (game && game->inGameTimeTracker())
         game->inGameTimeTracker()->start();
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game start"));
+    makeRunnable(executable);
 
     if (config()->isCloseZivivodeWhenSteamGameStart()) {
         // The launcher quits now: the game must not depend on it.

@@ -137,6 +137,7 @@ private slots:
     void installsPocketOrbit_data();
     void installsPocketOrbit();
     void playsAndUninstalls();
+    void repairedGamePlays();
     void pauseHoldsTheTransfer();
     void stopOfAFirstInstallLeavesNothing();
     void stopOfAnUpdateKeepsTheGame();
@@ -507,6 +508,26 @@ void tst_HubLoad::playsAndUninstalls()
     QVERIFY(!m_hub->gameInstalled());
     QVERIFY(!settings()->gameInstalled(DemoGames::PocketOrbitProject, Eu));
     QVERIFY(!m_hub->hasUpdates(DemoGames::PocketOrbitId, Eu));
+}
+
+// A repair downloads the game file by file, without the modes the build's archive gives them: the
+// game it brought back starts all the same.
+void tst_HubLoad::repairedGamePlays()
+{
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    const QString program = gamePath() + QStringLiteral("bin/pocket-orbit");
+    QVERIFY(QFile::remove(program));
+    QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
+    QVERIFY(QFileInfo(program).isFile());
+
+    QSignalSpy refused(m_hub.get(), &ZivivodeManager::foundGameClientFileFailed);
+    QSignalSpy active(m_hub.get(), &ZivivodeManager::GameProcessIsActiveChanged);
+    m_hub->startGame();
+    QVERIFY(QTest::qWaitFor([&active] { return active.size() >= 2; }, ZivivodeTest::EventTimeout));
+    QCOMPARE(refused.size(), 0);
+    QCOMPARE(active.at(0).at(0).toBool(), true);
+    QCOMPARE(active.at(1).at(0).toBool(), false);
+    QVERIFY(QFileInfo(program).permissions() & QFileDevice::ExeOwner);
 }
 
 void tst_HubLoad::pauseHoldsTheTransfer()

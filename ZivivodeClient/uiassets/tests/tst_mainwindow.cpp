@@ -1574,7 +1574,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("checks");
-        const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        // The log folder is isolated, as every path a sentence shows, so that a right-to-left
+        // translation keeps it whole.
+        const QString logs = QStringLiteral("\u2066/home/player/.local/share/Zivivode/logs/\u2069");
         const QStringList seven{"bin/a", "bin/b", "bin/c", "bin/d", "bin/e", "data/f", "data/g"};
         const QString notPutBack = QStringLiteral(
             "The update of the game did not complete:\nbroken\nThe launcher could not put back these files of the "
@@ -1673,7 +1675,9 @@ private slots:
         QTest::addColumn<int>("cause");
         QTest::addColumn<bool>("repair");
         QTest::addColumn<QString>("message");
-        const QString logs = QStringLiteral("/home/player/.local/share/Zivivode/logs/");
+        // The log folder is isolated, as every path a sentence shows, so that a right-to-left
+        // translation keeps it whole.
+        const QString logs = QStringLiteral("\u2066/home/player/.local/share/Zivivode/logs/\u2069");
         // The repair may have failed before it wrote anything, over the mark of an earlier one that
         // did not end: the message claims no writing of its own.
         QTest::newRow("repair stopped before it ended")

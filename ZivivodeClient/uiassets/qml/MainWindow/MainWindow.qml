@@ -452,7 +452,7 @@ VWindow {
         var list = GamePageState.fileList(files, 5, qsTr("and %1 more")) || qsTr("(the launcher's log names them)")
         if (repair)
             return qsTr("The repair of the game did not complete:\n%1\nThese files of the game are still missing or damaged:\n%2\nThe game cannot be played until a repair completes. Please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%3")
-                   .arg(errorMsg).arg(list).arg(ZivivodeManager.logFolder())
+                   .arg(errorMsg).arg(list).arg(Utils.isolatedPath(ZivivodeManager.logFolder()))
         return qsTr("The update of the game did not complete:\n%1\nThe launcher could not put back these files of the game:\n%2\nThe game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair restores the game's files.")
                .arg(errorMsg).arg(list)
     }
@@ -464,7 +464,7 @@ VWindow {
             return _filesNotRestoredMessage(errorMsg, repair, files)
         if (cause === ZivivodeType.StoppedBeforeItEnded && repair)
             return qsTr("The repair of the game stopped before it ended:\n%1\nThe launcher had begun to write the game's files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts the repair again: please try again later; if the repair fails again, contact support and send them the launcher's log from:\n%2")
-                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+                   .arg(errorMsg).arg(Utils.isolatedPath(ZivivodeManager.logFolder()))
         if (cause === ZivivodeType.StoppedBeforeItEnded)
             return qsTr("The update of the game stopped before it ended:\n%1\nIt was writing the whole game and had begun to write its files, so the game is now neither the build it had nor the new one and cannot be played. Click REPAIR: the repair writes the game's files again.")
                    .arg(errorMsg)
@@ -500,10 +500,10 @@ VWindow {
             return qsTr("The game could not be installed:\n%1").arg(errorMsg)
         case "repairInstallerRefused":
             return qsTr("The repair of the game did not complete: the launcher did not run an installer of the game:\n%1\nAnother repair will not help. Please contact support and send them the launcher's log from:\n%2")
-                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+                   .arg(errorMsg).arg(Utils.isolatedPath(ZivivodeManager.logFolder()))
         case "repairFailed":
             return qsTr("The repair of the game did not complete:\n%1\nPlease try again later. If the repair fails again, contact support and send them the launcher's log from:\n%2")
-                   .arg(errorMsg).arg(ZivivodeManager.logFolder())
+                   .arg(errorMsg).arg(Utils.isolatedPath(ZivivodeManager.logFolder()))
         // The messages below name the button the page then shows.
         case "installerRefusedRepair":
             return qsTr("The launcher did not run an installer of the game:\n%1\nThe game keeps the build it had. Trying again will not help: click REPAIR. The repair restores the game's files and runs the installers that have not run yet.").arg(errorMsg)
