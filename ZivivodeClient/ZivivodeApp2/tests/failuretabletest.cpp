@@ -894,7 +894,8 @@ void FailureTableTest::checkNotice(const Cell &cell, const Run &run)
 
 void FailureTableTest::checkNoticeAtNextStart(const Cell &cell)
 {
-    if (!VantelSDK::UpdateJournal::repairRequired(game()))
+    // A first install that did not end is no installed game: its next INSTALL goes on, untold.
+    if (!VantelSDK::UpdateJournal::repairRequired(game()) || !settings()->gameInstalled(Project, Eu))
         return;
     saveSettings();
     m_hub.reset();
