@@ -90,7 +90,7 @@ const char *const UninstallEvent = "Game Uninstallation Event";
 
 // A file of the game that came over the network (a repair downloads the game file by file)
 // carries no executable bit: the game's program gets it for each of owner, group and others who
-// may read it, so that it starts. A link or anything but a regular file is left as it is.
+// may read it. A link or anything but a regular file is left as it is.
 void makeRunnable(const QString &program)
 {
     const int fd = ::open(QFile::encodeName(program).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -1035,6 +1035,13 @@ void ZivivodeManager::onLoadFinished()
         else
             m_gamesController->gamesModel()->setGameHasUpdates(load.gameId, load.regionCode, false);
         m_uninstallController->removeTempPathAsyncFor(load.publisherProjectId, load.regionCode);
+        // A repair writes the files as they come over the network, without their modes: the game's
+        // program gets its executable bit back, so that the repair mends a game that could not start.
+        if (load.repair && isLoadCurrent(load)) {
+            const QString program = currentGameExecutable();
+            if (!program.isEmpty())
+                makeRunnable(program);
+        }
         // The game is whole and current: no repair is due any more, unless a transaction that
         // wrote the whole game is still to succeed.
         setRepairNeed(load.publisherProjectId, load.regionCode,
@@ -1945,7 +1952,6 @@ void ZivivodeManager::runGameProcess(const QString &executable, const QString &w
     if (game && game->inGameTimeTracker())
         game->inGameTimeTracker()->start();
     VantelSDK::EventsTracker::instance().trackEvent(QStringLiteral("Game Event"), QString(), QStringLiteral("Game start"));
-    makeRunnable(executable);
 
     if (config()->isCloseZivivodeWhenSteamGameStart()) {
         // The launcher quits now: the game must not depend on it.
