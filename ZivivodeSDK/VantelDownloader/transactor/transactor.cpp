@@ -114,7 +114,7 @@ Transactor::Transactor(QObject *parent)
     connect(&m_totalProgressTimer, &QTimer::timeout, this, &Transactor::_updateTotalProgress);
     m_recordSaveTimer.setSingleShot(true);
     m_recordSaveTimer.setInterval(1000);
-    connect(&m_recordSaveTimer, &QTimer::timeout, this, &Transactor::_saveInstallRecord);
+    connect(&m_recordSaveTimer, &QTimer::timeout, this, &Transactor::_saveInstallRecordInPlace);
     // The idle extractor thread and the BitTorrent session are made on the engine thread, once the
     // Transactor is there, before any work queued after them.
     QMetaObject::invokeMethod(this, &Transactor::_startTorrentSession, Qt::QueuedConnection);
@@ -1012,6 +1012,16 @@ void Transactor::forgetChangedFiles(const QStringList &paths)
     _installRecord().forgetChanged(_heldPaths(paths));
     if (!m_recordSaveTimer.isActive())
         m_recordSaveTimer.start();
+}
+
+void Transactor::_saveInstallRecordInPlace()
+{
+    // While a journal keeps the files a patch replaces, the record on the disk stays the one of
+    // those files: a failure, or a process ended, puts them back and has no record to write then
+    // (on a full disk it could not). The new record goes in place with the journal's end.
+    if (m_backup && !m_backup->isEmpty())
+        return;
+    _saveInstallRecord();
 }
 
 void Transactor::_saveInstallRecord()

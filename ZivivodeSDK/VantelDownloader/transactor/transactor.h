@@ -342,6 +342,8 @@ private slots:
     void _startExtractorManager();
     void _startTorrentSession();
     void _saveInstallRecord();
+    // The timer's save of the record, held back while a journal keeps the old files.
+    void _saveInstallRecordInPlace();
 
 private:
     void _conclude();
