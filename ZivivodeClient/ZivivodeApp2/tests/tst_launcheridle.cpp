@@ -110,15 +110,19 @@ public:
         QStringList timers;
         for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it)
             timers << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
+        QStringList posted;
+        for (auto it = m_posted.cbegin(); it != m_posted.cend(); ++it)
+            posted << QStringLiteral("%1 %2").arg(QString::fromLatin1(it.key())).arg(it.value());
         return QStringLiteral("GUI thread: %1 wake-ups (%2 a second) and %3 sleeps of the event loop in %4 s; timer events: %5; "
-                              "%6 wake-ups of %7 bearer threads")
+                              "posted timer events: %8; %6 wake-ups of %7 bearer threads")
             .arg(m_wakeUps)
             .arg(m_wakeUps / m_seconds, 0, 'f', 2)
             .arg(m_dispatcherSleeps)
             .arg(m_seconds)
             .arg(timers.join(QStringLiteral(", ")))
             .arg(m_bearerWakeUps)
-            .arg(m_bearerThreads);
+            .arg(m_bearerThreads)
+            .arg(posted.join(QStringLiteral(", ")));
     }
 
 protected:
@@ -128,7 +132,12 @@ protected:
             QByteArray name = watched->metaObject()->className();
             if (qobject_cast<QTimer *>(watched) && watched->parent())
                 name += QByteArray("(") + watched->parent()->metaObject()->className() + ')';
-            ++m_timers[name];
+            // A timer event with no timer is posted work (the browser's threads hand the GUI
+            // thread its tasks so): it wakes the thread as any posted event does.
+            if (static_cast<QTimerEvent *>(event)->timerId() == 0)
+                ++m_posted[name];
+            else
+                ++m_timers[name];
         }
         return false;
     }
@@ -148,6 +157,7 @@ private:
     int m_bearerThreads = 0;
     double m_seconds = 0;
     QMap<QByteArray, int> m_timers;
+    QMap<QByteArray, int> m_posted;
 };
 
 constexpr int WatchMs = 10000;
@@ -188,6 +198,7 @@ class tst_LauncherIdle : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void loginWindowSleeps();
     void gamePageSleeps();
 
@@ -198,6 +209,13 @@ private:
 void tst_LauncherIdle::initTestCase()
 {
     m_launcher.start(true);
+}
+
+// Each case begins at a login window made anew, whatever the one before left.
+void tst_LauncherIdle::init()
+{
+    m_launcher.restartAtLogin();
+    QVERIFY(m_launcher.loginWindow());
 }
 
 void tst_LauncherIdle::cleanupTestCase()
