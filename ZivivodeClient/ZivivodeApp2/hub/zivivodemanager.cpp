@@ -1044,11 +1044,12 @@ void ZivivodeManager::onLoadFinished()
         }
         // The game is whole and current: no repair is due any more, unless a transaction that
         // wrote the whole game is still to succeed.
-        setRepairNeed(load.publisherProjectId, load.regionCode,
-                      VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId,
-                                                                                    load.regionCode))
-                          ? RepairRequired
-                          : RepairNotNeeded);
+        GameEndFacts facts;
+        facts.installed = true;
+        facts.marked = VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId,
+                                                                                       load.regionCode));
+        facts.told = true;
+        setRepairNeed(load.publisherProjectId, load.regionCode, decideGameEnd(facts).need);
         updateWebCoreGames();
     }
     emit loadingFinished();
@@ -1062,30 +1063,18 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     const LoadTarget load = m_load;
     const bool installed = load.publisherProjectId >= 0
         && settings()->gameInstalled(load.publisherProjectId, load.regionCode);
-    // Files that could not be put back make the game unplayable until a repair, and so does a
-    // transaction that wrote the whole game and did not succeed (it left the game neither old nor
-    // new), and the journal of an update that did not end that could not be trusted. A refused
-    // installer of an installed game stays refused at every try of the update: its files must be
-    // restored first, which a repair does; a repair itself is not advised again.
-    // A load refused before it changed the game did not leave the mark it finds: the game still needs
-    // its repair, and the message says why this load was refused.
-    const bool marked = installed
-        && (load.movedFolderMarked
-            || VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode)));
-    int cause = NoRepairCause;
-    if (installed) {
-        if (load.filesNotRestored)
-            cause = FilesNotPutBack;
-        else if (marked && !load.refusedUnchanged)
-            cause = StoppedBeforeItEnded;
-        else if (load.journalRefused)
-            cause = JournalNotTrusted;
-    }
-    int need = RepairNotNeeded;
-    if (cause != NoRepairCause || marked)
-        need = RepairRequired;
-    else if (installed && load.installerRefused && !load.repair)
-        need = RepairAdvised;
+    GameEndFacts facts;
+    facts.installed = installed;
+    facts.marked = load.movedFolderMarked
+        || VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId, load.regionCode));
+    facts.filesNotRestored = load.filesNotRestored;
+    facts.journalRefused = load.journalRefused;
+    facts.refusedUnchanged = load.refusedUnchanged;
+    facts.installerRefused = load.installerRefused;
+    facts.repair = load.repair;
+    const GameEndVerdict verdict = decideGameEnd(facts);
+    const int cause = verdict.cause;
+    int need = verdict.need;
     if (need != RepairNotNeeded) {
         raiseRepairNeed(load.publisherProjectId, load.regionCode, need);
         // A game that had to be repaired before still has to.
@@ -1116,6 +1105,36 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     emit loadingFailed(error, checkInternet, need, load.repair, load.installerRefused, files, cause);
 }
 
+ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFacts &facts)
+{
+    GameEndVerdict verdict;
+    if (!facts.installed)
+        return verdict;
+    // Files that could not be put back make the game unplayable until a repair, and so does a
+    // transaction that wrote the whole game and did not succeed (it left the game neither old nor
+    // new), a folder that could not be locked and a journal that could not be trusted (nothing was
+    // put back). A load refused before it changed the game did not leave the mark it finds: the
+    // game still needs its repair, and the message says why this load was refused.
+    if (facts.filesNotRestored)
+        verdict.cause = FilesNotPutBack;
+    else if (facts.marked && !facts.refusedUnchanged)
+        verdict.cause = facts.launcherEnded ? EndedWhileWritingWholeGame : StoppedBeforeItEnded;
+    else if (facts.lockRefused)
+        verdict.cause = FolderNotLockable;
+    else if (facts.journalRefused)
+        verdict.cause = JournalNotTrusted;
+    // A refused installer of an installed game stays refused at every try of the update: its files
+    // must be restored first, which a repair does; a repair itself is not advised again.
+    if (verdict.cause != NoRepairCause || facts.marked)
+        verdict.need = RepairRequired;
+    else if (facts.installerRefused && !facts.repair)
+        verdict.need = RepairAdvised;
+    // What the player was told is not told again; the need stays.
+    if (facts.told)
+        verdict.cause = NoRepairCause;
+    return verdict;
+}
+
 bool ZivivodeManager::isRefusalBeforeChange(const QString &errorType)
 {
     // The engine's types (Transactor::GameFolderBlockedType, ExtractAction::RefusedType and
@@ -1144,16 +1163,22 @@ void ZivivodeManager::onLoadStopped()
     // The engine has let go of the game: what its stop could not put back is tried again.
     if (!load.filesNotRestored && load.publisherProjectId >= 0)
         recoverGameFolder(load.publisherProjectId, load.regionCode, reason);
-    if (!load.filesNotRestored || load.publisherProjectId < 0
-        || !settings()->gameInstalled(load.publisherProjectId, load.regionCode))
+    // The stop left the game broken: the player is told so, as after a failure. A mark it left is
+    // the putting back's to tell (the player stopped that work and knows it did not end).
+    GameEndFacts facts;
+    facts.installed = load.publisherProjectId >= 0 && settings()->gameInstalled(load.publisherProjectId, load.regionCode);
+    facts.filesNotRestored = load.filesNotRestored;
+    facts.installerRefused = load.installerRefused;
+    facts.repair = load.repair;
+    const GameEndVerdict verdict = decideGameEnd(facts);
+    if (verdict.cause == NoRepairCause)
         return;
-    // The stop left the game broken: the player is told so, as after a failure.
     m_lastLoadRefused = false;
     emit loadingFailed(load.repair ? tr("The repair was stopped.") : tr("The update was stopped."), false,
-                       RepairRequired, load.repair, load.installerRefused,
+                       verdict.need, load.repair, load.installerRefused,
                        shownGameFiles(settings()->gamePath(load.publisherProjectId, load.regionCode),
                                       load.unrestoredFiles),
-                       FilesNotPutBack);
+                       verdict.cause);
 }
 
 void ZivivodeManager::forgetWholeGameNotice(const LoadTarget &load)
@@ -1189,7 +1214,10 @@ void ZivivodeManager::onGameFilesNotRestored(const QStringList &files)
             m_load.unrestoredFiles.append(file);
     }
     // Kept at once: the game must not be played even when the launcher ends before the load does.
-    raiseRepairNeed(load.publisherProjectId, load.regionCode, RepairRequired);
+    GameEndFacts facts;
+    facts.installed = true;
+    facts.filesNotRestored = true;
+    raiseRepairNeed(load.publisherProjectId, load.regionCode, decideGameEnd(facts).need);
 }
 
 void ZivivodeManager::onGameJournalRefused(const QString &reason)
@@ -1200,7 +1228,10 @@ void ZivivodeManager::onGameJournalRefused(const QString &reason)
     qCCritical(lcZivivodeManager).noquote() << "The load of project" << load.publisherProjectId << "in region"
                                             << load.regionCode << "found a journal it does not trust:" << reason;
     m_load.journalRefused = true;
-    raiseRepairNeed(load.publisherProjectId, load.regionCode, RepairRequired);
+    GameEndFacts facts;
+    facts.installed = true;
+    facts.journalRefused = true;
+    raiseRepairNeed(load.publisherProjectId, load.regionCode, decideGameEnd(facts).need);
 }
 
 int ZivivodeManager::repairNeed() const
@@ -1361,13 +1392,19 @@ void ZivivodeManager::noteWholeGameNotWritten(qlonglong publisherProjectId, cons
     const QString key = QDir::cleanPath(folder);
     qCInfo(lcZivivodeManager).noquote() << "A transaction that writes the whole game of project" << publisherProjectId
                                         << "in region" << regionCode << "did not succeed: the game needs a repair";
-    raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
     // A load that was stopped or failed told the page itself, in this run or an earlier one; one
     // the launcher's end cut short is told once the page shows.
-    if (atStart && !m_wholeGameNoticesTold.contains(key)
-        && !settings()->gameWholeWriteTold(publisherProjectId, regionCode)) {
+    GameEndFacts facts;
+    facts.installed = true;
+    facts.marked = true;
+    facts.launcherEnded = atStart;
+    facts.told = !atStart || m_wholeGameNoticesTold.contains(key)
+        || settings()->gameWholeWriteTold(publisherProjectId, regionCode);
+    const GameEndVerdict verdict = decideGameEnd(facts);
+    raiseRepairNeed(publisherProjectId, regionCode, verdict.need);
+    if (verdict.cause != NoRepairCause) {
         m_unreportedNotices.insert(key, {shownLater(QT_TR_NOOP("The launcher ended while it was writing the game's files.")),
-                                         {}, EndedWhileWritingWholeGame});
+                                         {}, verdict.cause});
         if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
             reportUnrestoredFiles();
     }
@@ -1398,8 +1435,11 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
             qCInfo(lcZivivodeManager).noquote() << "The transaction on project" << publisherProjectId << "in region"
                                                 << regionCode << "had succeeded when it was cut short: it is ended";
             m_unreportedNotices.remove(key);
-            setRepairNeed(publisherProjectId, regionCode,
-                          VantelSDK::UpdateJournal::repairRequired(folder) ? RepairRequired : RepairNotNeeded);
+            GameEndFacts facts;
+            facts.installed = true;
+            facts.marked = VantelSDK::UpdateJournal::repairRequired(folder);
+            facts.told = true;
+            setRepairNeed(publisherProjectId, regionCode, decideGameEnd(facts).need);
             emit gameFolderRecoveringChanged();
             return;
         }
@@ -1408,30 +1448,32 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
             emit gameFolderRecoveringChanged();
             return;
         }
-        // Nothing could be put back, or trusted to be: the game's files are unknown.
-        UnrestoredNotice notice{reason, {}, NoRepairCause};
-        if (!recovery.lockError.isEmpty()) {
-            notice.reason = reason.followedBy(QStringLiteral("\n"), VantelSDK::TranslatableText::verbatim(recovery.lockError));
-            notice.cause = FolderNotLockable;
-        } else if (!recovery.refused.isEmpty()) {
-            notice.cause = JournalNotTrusted;
-        }
-        if (notice.cause != NoRepairCause) {
-            qCCritical(lcZivivodeManager).noquote() << "Nothing of" << folder << "was put back:"
-                                                    << (recovery.lockError.isEmpty() ? recovery.refused : recovery.lockError);
-            raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
-            m_unreportedNotices.insert(key, notice);
-            if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
-                reportUnrestoredFiles();
-        } else if (recovery.failures.isEmpty()) {
+        // Files that could not be put back; or nothing could be put back, or trusted to be: the
+        // game's files are unknown.
+        GameEndFacts facts;
+        facts.installed = true;
+        facts.filesNotRestored = !recovery.failures.isEmpty();
+        facts.lockRefused = !recovery.lockError.isEmpty();
+        facts.journalRefused = !recovery.refused.isEmpty();
+        const GameEndVerdict verdict = decideGameEnd(facts);
+        if (verdict.cause == NoRepairCause) {
             m_unreportedNotices.remove(key);
             qCInfo(lcZivivodeManager).noquote() << "The files of project" << publisherProjectId << "in region"
                                                 << regionCode << "are back as they were before the update";
         } else {
-            qCCritical(lcZivivodeManager).noquote() << "Could not put back" << recovery.failures.join(QStringLiteral(", "));
-            raiseRepairNeed(publisherProjectId, regionCode, RepairRequired);
+            UnrestoredNotice notice{reason, {}, verdict.cause};
+            if (verdict.cause == FilesNotPutBack) {
+                qCCritical(lcZivivodeManager).noquote() << "Could not put back" << recovery.failures.join(QStringLiteral(", "));
+                notice.files = shownGameFiles(folder, recovery.failures);
+            } else {
+                qCCritical(lcZivivodeManager).noquote() << "Nothing of" << folder << "was put back:"
+                                                        << (facts.lockRefused ? recovery.lockError : recovery.refused);
+                if (verdict.cause == FolderNotLockable)
+                    notice.reason = reason.followedBy(QStringLiteral("\n"), VantelSDK::TranslatableText::verbatim(recovery.lockError));
+            }
+            raiseRepairNeed(publisherProjectId, regionCode, verdict.need);
             // The page says why when it listens; at start-up it may not be there yet.
-            m_unreportedNotices.insert(key, {reason, shownGameFiles(folder, recovery.failures), FilesNotPutBack});
+            m_unreportedNotices.insert(key, notice);
             if (isSignalConnected(QMetaMethod::fromSignal(&ZivivodeManager::loadingFailed)))
                 reportUnrestoredFiles();
         }

@@ -123,6 +123,29 @@ public:
                        FolderNotLockable = 4, EndedWhileWritingWholeGame = 5 };
     Q_ENUM(RepairCause)
 
+    // What the game folder and the hub know when a load ends, or when what a load left is put back
+    // or concluded.
+    struct GameEndFacts
+    {
+        bool installed = false; // the launcher counts the game as installed
+        bool marked = false; // the folder carries the mark of a whole-game write that did not succeed
+        bool filesNotRestored = false; // files the load changed could not be put back
+        bool journalRefused = false; // the journal a load left could not be trusted
+        bool lockRefused = false; // the folder's file system refuses the lock: nothing was put back
+        bool refusedUnchanged = false; // the load was refused before it changed the game
+        bool installerRefused = false; // an installer of the load was refused
+        bool repair = false; // the load was a repair
+        bool launcherEnded = false; // found at a start: the launcher ended before the work did
+        bool told = false; // the player was told of this end already
+    };
+    struct GameEndVerdict
+    {
+        int need = RepairNotNeeded; // RepairNeed
+        int cause = NoRepairCause; // RepairCause: the notice the page shows, if any
+    };
+    // The one rule for every end of a load and every putting back: what the game needs and why.
+    static GameEndVerdict decideGameEnd(const GameEndFacts &facts);
+
     // Interval of the game-process watch and of the Steam callback pump.
     static constexpr int ProcessStateIntervalMs = 3000;
     static constexpr int SteamCallbackIntervalMs = 100;
