@@ -227,6 +227,7 @@ ZivivodeManager::ZivivodeManager(QObject *parent)
     connect(m_downloadController, &DC::error, this,
             [this](const QString &error, const QString &errorType, bool checkInternet) {
                 m_load.refusedUnchanged = isRefusalBeforeChange(errorType);
+                m_load.heldElsewhere = errorType == QLatin1String("GameFolderBusy");
                 m_lastRefusalFinal = isFinalRefusal(errorType);
                 onLoadFailed(error, checkInternet);
             });
@@ -1070,6 +1071,7 @@ void ZivivodeManager::onLoadFailed(const QString &error, bool checkInternet)
     facts.filesNotRestored = load.filesNotRestored;
     facts.journalRefused = load.journalRefused;
     facts.refusedUnchanged = load.refusedUnchanged;
+    facts.heldElsewhere = load.heldElsewhere;
     facts.installerRefused = load.installerRefused;
     facts.repair = load.repair;
     const GameEndVerdict verdict = decideGameEnd(facts);
@@ -1110,6 +1112,9 @@ ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFact
     GameEndVerdict verdict;
     if (!facts.installed)
         return verdict;
+    // The mark in a folder another launcher holds is that launcher's work in progress: it is not
+    // this launcher's to tell or to keep (repairNeedOf reads it from the folder while it stands).
+    const bool marked = facts.marked && !facts.heldElsewhere;
     // Files that could not be put back make the game unplayable until a repair, and so does a
     // transaction that wrote the whole game and did not succeed (it left the game neither old nor
     // new), a folder that could not be locked and a journal that could not be trusted (nothing was
@@ -1117,7 +1122,7 @@ ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFact
     // game still needs its repair, and the message says why this load was refused.
     if (facts.filesNotRestored)
         verdict.cause = FilesNotPutBack;
-    else if (facts.marked && !facts.refusedUnchanged)
+    else if (marked && !facts.refusedUnchanged)
         verdict.cause = facts.launcherEnded ? EndedWhileWritingWholeGame : StoppedBeforeItEnded;
     else if (facts.lockRefused)
         verdict.cause = FolderNotLockable;
@@ -1125,7 +1130,7 @@ ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFact
         verdict.cause = JournalNotTrusted;
     // A refused installer of an installed game stays refused at every try of the update: its files
     // must be restored first, which a repair does; a repair itself is not advised again.
-    if (verdict.cause != NoRepairCause || facts.marked)
+    if (verdict.cause != NoRepairCause || marked)
         verdict.need = RepairRequired;
     else if (facts.installerRefused && !facts.repair)
         verdict.need = RepairAdvised;
@@ -1137,10 +1142,10 @@ ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFact
 
 bool ZivivodeManager::isRefusalBeforeChange(const QString &errorType)
 {
-    // The engine's types (Transactor::GameFolderBlockedType, ExtractAction::RefusedType and
-    // BuildRefusedType).
-    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("ExtractRefused")
-        || errorType == QLatin1String("ExtractBuildRefused");
+    // The engine's types (Transactor::GameFolderBlockedType and GameFolderBusyType,
+    // ExtractAction::RefusedType and BuildRefusedType).
+    return errorType == QLatin1String("GameFolderBlocked") || errorType == QLatin1String("GameFolderBusy")
+        || errorType == QLatin1String("ExtractRefused") || errorType == QLatin1String("ExtractBuildRefused");
 }
 
 bool ZivivodeManager::isFinalRefusal(const QString &errorType)

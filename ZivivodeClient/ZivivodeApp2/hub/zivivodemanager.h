@@ -133,6 +133,7 @@ public:
         bool journalRefused = false; // the journal a load left could not be trusted
         bool lockRefused = false; // the folder's file system refuses the lock: nothing was put back
         bool refusedUnchanged = false; // the load was refused before it changed the game
+        bool heldElsewhere = false; // refused: another launcher holds the folder (its mark is its work's)
         bool installerRefused = false; // an installer of the load was refused
         bool repair = false; // the load was a repair
         bool launcherEnded = false; // found at a start: the launcher ended before the work did
@@ -587,6 +588,8 @@ private:
         bool firstInstallRefusedForSpace = false;
         // The engine refused the load before it changed the game (lastLoadRefused).
         bool refusedUnchanged = false;
+        // Refused because another launcher holds the game folder.
+        bool heldElsewhere = false;
         // A first install that goes on in a game folder holding an install of the launcher's that
         // did not end (PathController::holdsUnfinishedInstall): what it leaves stays for the next
         // one, and nothing of the folder is removed that the launcher cannot tell for its own.

@@ -174,6 +174,7 @@ private slots:
     void interruptedUpdateIsPutBackFirst_data();
     void interruptedUpdateIsPutBackFirst();
     void interruptedRepairWaitsForARepair();
+    void repairRefusedWhileAnotherLauncherWrites();
     void untrustedJournalIsLeftAlone_data();
     void untrustedJournalIsLeftAlone();
     void strandedFirstInstallGoesOn_data();
@@ -1572,6 +1573,38 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
 // what an update never touched) is not followed: nothing is put back or removed, it stays where it
 // is, and the page hears that the game's state could not be trusted, so the game waits for a
 // repair. An earlier launcher's ".kept" that holds the game's own files is no journal at all.
+// Another launcher writes the whole game and holds the folder, its mark there: a repair started
+// here is refused before it changes anything and told as that refusal, not as a repair of this
+// launcher's that had begun to write. The need is the folder's while the mark stands; nothing of
+// it stays here once the other launcher is done.
+void tst_HubLoad::repairRefusedWhileAnotherLauncherWrites()
+{
+    const QString us = QLatin1String(DemoEngine::SplitRegion);
+    const QString cdn = settings()->cdnLink();
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
+    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
+    useFolders(DemoGames::PocketOrbitProject, us);
+    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    const QString mark = VantelSDK::UpdateJournal::folderOf(gamePath(us)) + QLatin1Char('/')
+        + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName);
+    QVERIFY(ZivivodeTest::writeFile(mark, "another launcher's repair"));
+    auto other = std::make_unique<ZivivodeTest::FolderLockHolder>(gamePath(us));
+    QVERIFY(other->isHeld());
+
+    QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
+    QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(6).toInt(), int(ZivivodeManager::NoRepairCause));
+    QVERIFY(m_hub->lastLoadRefused());
+    QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairRequired));
+
+    QVERIFY(QFile::remove(mark));
+    other.reset();
+    QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
+    QVERIFY(loadToTheEnd(ZivivodeManager::REPAIRING));
+}
+
 void tst_HubLoad::untrustedJournalIsLeftAlone_data()
 {
     QTest::addColumn<QString>("folder");
