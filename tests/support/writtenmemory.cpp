@@ -8,6 +8,23 @@
 
 namespace ZivivodeTest {
 
+namespace {
+
+// One byte written in each page, without a sanitizer's instrumentation: its shadow memory is not
+// written, so that the faults counted are those of the memory itself.
+#if defined(__clang__)
+__attribute__((disable_sanitizer_instrumentation))
+#else
+__attribute__((no_sanitize("address", "thread")))
+#endif
+void writeEachPage(volatile char *memory, std::size_t size, std::size_t page, char value)
+{
+    for (std::size_t offset = 0; offset < size; offset += page)
+        memory[offset] = value;
+}
+
+} // namespace
+
 WrittenMemory::WrittenMemory(std::size_t size)
     : m_size(size)
 {
@@ -35,7 +52,7 @@ long WrittenMemory::faultsRewriting()
     rusage before{};
     rusage after{};
     ::getrusage(RUSAGE_THREAD, &before);
-    std::memset(m_memory, ++m_value, m_size);
+    writeEachPage(static_cast<char *>(m_memory), m_size, m_size / std::size_t(m_pages), ++m_value);
     ::getrusage(RUSAGE_THREAD, &after);
     return after.ru_minflt - before.ru_minflt;
 }

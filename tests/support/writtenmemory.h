@@ -19,7 +19,7 @@ public:
 
     bool isValid() const { return m_memory != nullptr; }
     long pages() const { return m_pages; }
-    // The calling thread's page faults while it writes the whole memory again.
+    // The calling thread's page faults while it writes each page of the memory again.
     long faultsRewriting();
     // The same after a copy of the process has been made and has ended: what a copy shows.
     long faultsAfterFork();
