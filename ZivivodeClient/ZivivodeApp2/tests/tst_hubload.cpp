@@ -1594,6 +1594,8 @@ void tst_HubLoad::repairRefusedWhileAnotherLauncherWrites()
     QSignalSpy failed(m_hub.get(), &ZivivodeManager::loadingFailed);
     QVERIFY(!loadToTheEnd(ZivivodeManager::REPAIRING));
     QCOMPARE(failed.size(), 1);
+    // Nothing was asked of the servers: none was unreached.
+    QCOMPARE(failed.first().at(1).toBool(), false);
     QCOMPARE(failed.first().at(6).toInt(), int(ZivivodeManager::NoRepairCause));
     QVERIFY(m_hub->lastLoadRefused());
     QVERIFY(VantelSDK::UpdateJournal::repairRequired(gamePath(us)));

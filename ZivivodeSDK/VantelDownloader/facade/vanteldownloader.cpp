@@ -403,7 +403,9 @@ void VantelDownloader::onError(QString errorMessage, QString errorType)
     if (m_fullVersion || m_repair || m_lastHttpStatus == 0 || installStep || unreachable || busy || diskFull) {
         report(m_repair ? QStringLiteral("Failed repair game") : QStringLiteral("Failed install game"), detailed,
                m_lastQueryUrl);
-        emit error(errorMessage, errorType, unreachable || (m_lastHttpStatus == 0 && !m_localStart));
+        // No answer yet is no unreached server when the load was refused before it asked.
+        emit error(errorMessage, errorType,
+                   unreachable || (m_lastHttpStatus == 0 && !m_localStart && !busy && !diskFull && !installStep));
         return;
     }
     report(QStringLiteral("Failed apply patch"), detailed, m_lastQueryUrl);
