@@ -186,6 +186,9 @@ private:
     // A hub signed in to the demo project with Pocket Orbit as its current game, installed into
     // m_games/eu/ when asked to.
     void makeHub();
+    // Pocket Orbit's build of the split region installed from the project's content host, where its
+    // updates come from too (the content host stays set until the case's end).
+    bool installSplitBuild();
     Game *currentGame() const { return m_hub->gamesController()->currentGame(); }
     QString gamePath(const QString &region = Eu) const { return m_games->filePath(region + QStringLiteral("/game/")); }
     QString tempPath(const QString &region = Eu) const { return m_games->filePath(region + QStringLiteral("/update/")); }
@@ -216,6 +219,9 @@ private:
 
     GamesFixture::DemoBackend m_demo;
     std::unique_ptr<QTemporaryDir> m_games;
+    // The content host setting installSplitBuild() replaced, put back at the case's end.
+    QString m_savedCdn;
+    bool m_cdnSaved = false;
     std::unique_ptr<ZivivodeManager> m_hub;
 };
 
@@ -253,6 +259,21 @@ void tst_HubLoad::cleanup()
     }
     m_hub.reset();
     m_games.reset();
+    if (m_cdnSaved) {
+        settings()->setCDNLink(m_savedCdn);
+        m_cdnSaved = false;
+    }
+}
+
+bool tst_HubLoad::installSplitBuild()
+{
+    if (!m_cdnSaved) {
+        m_savedCdn = settings()->cdnLink();
+        m_cdnSaved = true;
+    }
+    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
+    useFolders(DemoGames::PocketOrbitProject, QLatin1String(DemoEngine::SplitRegion));
+    return !QTest::currentTestFailed() && loadToTheEnd(ZivivodeManager::INSTALLING);
 }
 
 void tst_HubLoad::useFolders(qlonglong project, const QString &region)
@@ -1259,12 +1280,7 @@ void tst_HubLoad::failedUpdateLeavesARepairNeed()
     QFETCH(int, need);
     const QString us = QLatin1String(DemoEngine::SplitRegion);
     const QByteArray key = "42.us.GAME_REPAIR_NEED";
-    // The update's patch comes from the project's content host.
-    const QString cdn = settings()->cdnLink();
-    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
-    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
-    useFolders(DemoGames::PocketOrbitProject, us);
-    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QVERIFY(installSplitBuild());
     QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=60"));
     QCOMPARE(m_hub->repairNeed(), int(ZivivodeManager::RepairNotNeeded));
     QFile runtime(gamePath(us) + QStringLiteral("redist/orbit-runtime-setup.sh"));
@@ -1485,11 +1501,7 @@ void tst_HubLoad::interruptedUpdateIsPutBackFirst()
 void tst_HubLoad::interruptedRepairWaitsForARepair()
 {
     const QString us = QLatin1String(DemoEngine::SplitRegion);
-    const QString cdn = settings()->cdnLink();
-    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
-    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
-    useFolders(DemoGames::PocketOrbitProject, us);
-    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QVERIFY(installSplitBuild());
     QCOMPARE(ZivivodeTest::readFile(gamePath(us) + QStringLiteral(".version")), QByteArray("&game=60"));
     const QString kept = VantelSDK::UpdateJournal::folderOf(gamePath(us));
     QVERIFY(ZivivodeTest::writeFile(kept + QLatin1Char('/') + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName),
@@ -1580,11 +1592,7 @@ void tst_HubLoad::interruptedRepairWaitsForARepair()
 void tst_HubLoad::repairRefusedWhileAnotherLauncherWrites()
 {
     const QString us = QLatin1String(DemoEngine::SplitRegion);
-    const QString cdn = settings()->cdnLink();
-    settings()->setCDNLink(m_demo.project->projectConfiguration().value(QStringLiteral("default_cdn")).toString());
-    const auto restoreCdn = qScopeGuard([cdn] { settings()->setCDNLink(cdn); });
-    useFolders(DemoGames::PocketOrbitProject, us);
-    QVERIFY(loadToTheEnd(ZivivodeManager::INSTALLING));
+    QVERIFY(installSplitBuild());
     const QString mark = VantelSDK::UpdateJournal::folderOf(gamePath(us)) + QLatin1Char('/')
         + QLatin1String(VantelSDK::UpdateJournal::RepairMarkName);
     QVERIFY(ZivivodeTest::writeFile(mark, "another launcher's repair"));
