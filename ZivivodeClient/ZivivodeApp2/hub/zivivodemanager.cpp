@@ -1045,12 +1045,8 @@ void ZivivodeManager::onLoadFinished()
         }
         // The game is whole and current: no repair is due any more, unless a transaction that
         // wrote the whole game is still to succeed.
-        GameEndFacts facts;
-        facts.installed = true;
-        facts.marked = VantelSDK::UpdateJournal::repairRequired(settings()->gamePath(load.publisherProjectId,
-                                                                                       load.regionCode));
-        facts.told = true;
-        setRepairNeed(load.publisherProjectId, load.regionCode, decideGameEnd(facts).need);
+        setRepairNeed(load.publisherProjectId, load.regionCode,
+                      needAfterSuccess(settings()->gamePath(load.publisherProjectId, load.regionCode)));
         updateWebCoreGames();
     }
     emit loadingFinished();
@@ -1138,6 +1134,15 @@ ZivivodeManager::GameEndVerdict ZivivodeManager::decideGameEnd(const GameEndFact
     if (facts.told)
         verdict.cause = NoRepairCause;
     return verdict;
+}
+
+int ZivivodeManager::needAfterSuccess(const QString &gameFolder)
+{
+    GameEndFacts facts;
+    facts.installed = true;
+    facts.marked = VantelSDK::UpdateJournal::repairRequired(gameFolder);
+    facts.told = true;
+    return decideGameEnd(facts).need;
 }
 
 bool ZivivodeManager::isRefusalBeforeChange(const QString &errorType)
@@ -1440,11 +1445,7 @@ void ZivivodeManager::runGameFolderRecovery(qlonglong publisherProjectId, const 
             qCInfo(lcZivivodeManager).noquote() << "The transaction on project" << publisherProjectId << "in region"
                                                 << regionCode << "had succeeded when it was cut short: it is ended";
             m_unreportedNotices.remove(key);
-            GameEndFacts facts;
-            facts.installed = true;
-            facts.marked = VantelSDK::UpdateJournal::repairRequired(folder);
-            facts.told = true;
-            setRepairNeed(publisherProjectId, regionCode, decideGameEnd(facts).need);
+            setRepairNeed(publisherProjectId, regionCode, needAfterSuccess(folder));
             emit gameFolderRecoveringChanged();
             return;
         }

@@ -490,6 +490,9 @@ private:
     // process holds the folder it stays there and is tried again every 2 s.
     void runGameFolderRecovery(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
                                const VantelSDK::TranslatableText &reason, bool atStart);
+    // The need of a game whose transaction succeeded: none, unless the folder still carries the mark
+    // of a whole-game write (decideGameEnd).
+    static int needAfterSuccess(const QString &gameFolder);
     // The folder holds the mark of a transaction that wrote the whole game and did not succeed.
     void noteWholeGameNotWritten(qlonglong publisherProjectId, const QString &regionCode, const QString &folder,
                                  bool atStart);
