@@ -141,8 +141,7 @@ Transactor::~Transactor()
     m_paused = false;
     m_pool->abortAll();
     // A transaction that did not succeed leaves the game as it found it.
-    _restoreGameFiles();
-    _saveInstallRecord();
+    _settleGameFolder(Ending::Stopped);
     // Torrents are removed with their files kept; the wait for the session is bounded.
     m_torrents.reset();
     delete m_extractorManager; // stops and joins the idle thread
@@ -371,9 +370,7 @@ void Transactor::run()
         if (changesGameFolder) {
             QString markError;
             if (!gameFolderChanges(m_gamePath, &markError)) {
-                m_error = true;
-                _flushIncomingTraffic();
-                emit error(markError, QLatin1String(GameFolderRestoreType));
+                _fail(markError, QLatin1String(GameFolderRestoreType));
                 break;
             }
         }
@@ -420,10 +417,36 @@ void Transactor::_conclude()
     if (!m_error && (!_checkGameFolderInPlace() || !_checkWrittenFoldersInPlace()))
         return;
     if (!m_error) {
-        _endGameFolderChanges();
+        _settleGameFolder(Ending::Succeeded);
         _flushIncomingTraffic();
         emit success();
     }
+}
+
+QStringList Transactor::_settleGameFolder(Ending ending)
+{
+    if (ending == Ending::Succeeded) {
+        _endGameFolderChanges();
+        return {};
+    }
+    // Any other end leaves the game as the transaction found it: what its patches changed goes
+    // back, the mark of a transaction that wrote the whole game stays (only a success removes it),
+    // and the record tells what is on the disk then.
+    const QStringList failures = _restoreGameFiles();
+    _saveInstallRecord();
+    return failures;
+}
+
+void Transactor::_fail(const QString &desc, const QString &errorType)
+{
+    m_error = true;
+    // The game is back as it was before the error is told: a caller may start the next
+    // transaction on the game folder at once.
+    const QStringList failures = _settleGameFolder(Ending::Failed);
+    _flushIncomingTraffic();
+    if (!failures.isEmpty())
+        emit gameFilesNotRestored(failures);
+    emit error(desc, errorType);
 }
 
 void Transactor::_endGameFolderChanges()
@@ -486,16 +509,8 @@ void Transactor::_onActionError(QString desc, QString errorType)
     auto *action = qobject_cast<Action *>(sender());
     if (action && action->type() == kInstallType)
         emit installActionsFailed();
-    if (m_error)
-        return;
-    m_error = true;
-    // The game is back as it was before the error is told: a caller may start the next
-    // transaction on the game folder at once.
-    const QStringList failures = _restoreGameFiles();
-    _flushIncomingTraffic();
-    if (!failures.isEmpty())
-        emit gameFilesNotRestored(failures);
-    emit error(desc, errorType);
+    if (!m_error)
+        _fail(desc, errorType);
 }
 
 bool Transactor::isGameFolderRefusal(const QString &errorType)
@@ -661,13 +676,8 @@ bool Transactor::_checkWrittenFoldersInPlace()
 void Transactor::_failMoved(const QString &message)
 {
     qCCritical(lcTransactor).noquote() << message;
-    m_error = true;
     // What the transaction changed goes back into the folder it holds.
-    const QStringList failures = _restoreGameFiles();
-    _flushIncomingTraffic();
-    if (!failures.isEmpty())
-        emit gameFilesNotRestored(failures);
-    emit error(message, QLatin1String(GameFolderMovedType));
+    _fail(message, QLatin1String(GameFolderMovedType));
 }
 
 bool Transactor::_lockGameFolder()
@@ -683,8 +693,7 @@ bool Transactor::_lockGameFolder()
         return true;
     }
     const auto refuse = [this](const QString &message, const char *type) {
-        m_error = true;
-        emit error(message, QLatin1String(type));
+        _fail(message, QLatin1String(type));
         return false;
     };
     switch (m_folderLock.tryLock(m_gameFd, m_gamePath)) {
@@ -787,8 +796,7 @@ void Transactor::shutdown()
     m_pool->abortAll();
     m_transfers.clear();
     _updateStalled();
-    _restoreGameFiles();
-    _saveInstallRecord();
+    _settleGameFolder(Ending::Stopped);
     m_folderLock.unlock();
     _deleteWhenIdle();
 }

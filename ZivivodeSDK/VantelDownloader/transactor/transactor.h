@@ -347,6 +347,14 @@ private slots:
 
 private:
     void _conclude();
+    // How a transaction ends, for what it leaves on the disk.
+    enum class Ending { Succeeded, Failed, Stopped };
+    // What the transaction leaves in the game folder, decided here for every end (success, error,
+    // folder moved, stop, destruction): the journal concluded or put back, the repair mark dropped
+    // or kept, the install record saved. The files that could not be put back.
+    QStringList _settleGameFolder(Ending ending);
+    // Fails the transaction: the game folder settled, then the error told.
+    void _fail(const QString &desc, const QString &errorType);
     // At the success: the install record in place, the journal and the mark (of a transaction that
     // wrote the whole game) gone.
     void _endGameFolderChanges();
