@@ -1604,8 +1604,13 @@ private slots:
                                                     << "repair" << 0;
         QTest::newRow("refused, files not put back") << false << false << 2 << false << true << seven << notPutBack
                                                      << "repair" << 0;
+        // The error it names is the unreached server, not the engine's text.
         QTest::newRow("without an answer, files not put back")
-            << false << true << 2 << false << false << seven << notPutBack << "repair" << 0;
+            << false << true << 2 << false << false << seven
+            << QString(notPutBack).replace(QLatin1String("\nbroken\n"),
+                                           QLatin1String("\nCould not update the game. Please check your internet "
+                                                         "connection and try again.\n"))
+            << "repair" << 0;
         QTest::newRow("repair failed")
             << false << false << 0 << true << false << QStringList()
             << "The repair of the game did not complete:\nbroken\nPlease try again later. If the repair fails again, "
@@ -1674,6 +1679,7 @@ private slots:
     {
         QTest::addColumn<int>("cause");
         QTest::addColumn<bool>("repair");
+        QTest::addColumn<bool>("checkInternet");
         QTest::addColumn<QString>("message");
         // The log folder is isolated, as every path a sentence shows, so that a right-to-left
         // translation keeps it whole.
@@ -1681,29 +1687,37 @@ private slots:
         // The repair may have failed before it wrote anything, over the mark of an earlier one that
         // did not end: the message claims no writing of its own.
         QTest::newRow("repair stopped before it ended")
-            << 2 << true
+            << 2 << true << false
             << "The repair of the game stopped before it ended:\nbroken\nThe launcher had begun to write the game's "
                "files, and no repair has completed since, so the game cannot be played until one does. REPAIR starts "
                "the repair again: please try again later; if the repair fails again, contact support and send them "
                "the launcher's log from:\n" + logs;
+        // A server that stopped answering is named as the cause; the rest says what the game needs.
+        QTest::newRow("repair stopped before it ended, its server not answering")
+            << 2 << true << true
+            << "The repair of the game stopped before it ended:\nCould not repair the game. Please check your internet "
+               "connection and try again.\nThe launcher had begun to write the game's files, and no repair has "
+               "completed since, so the game cannot be played until one does. REPAIR starts the repair again: please "
+               "try again later; if the repair fails again, contact support and send them the launcher's log from:\n"
+                + logs;
         QTest::newRow("update retried as the whole game stopped before it ended")
-            << 2 << false
+            << 2 << false << false
             << "The update of the game stopped before it ended:\nbroken\nIt was writing the whole game and had begun "
                "to write its files, so the game is now neither the build it had nor the new one and cannot be played. "
                "Click REPAIR: the repair writes the game's files again.";
         QTest::newRow("journal not trusted")
-            << 3 << false
+            << 3 << false << false
             << "broken\nThe launcher's record of what the update had changed could not be trusted, so nothing was put "
                "back. The game cannot be played until a repair completes. Click REPAIR: the repair restores the game's "
                "files.";
         QTest::newRow("folder not lockable")
-            << 4 << false
+            << 4 << false << false
             << "broken\nThe launcher could not lock the game's folder, so nothing was put back. The game cannot be "
                "played until a repair completes, and a repair too needs a folder the launcher can lock: move the game "
                "to a folder on another disk, then click REPAIR.";
         // Found at the next start: which of the two it was is not known.
         QTest::newRow("launcher ended while a whole-game write ran")
-            << 5 << false
+            << 5 << false << false
             << "broken\nIt was repairing the game, or updating it with every file of the game, and no repair has "
                "completed since, so the game cannot be played until one does. Click REPAIR to carry on with the "
                "repair: it writes the game's files again.";
@@ -1713,6 +1727,7 @@ private slots:
     {
         QFETCH(int, cause);
         QFETCH(bool, repair);
+        QFETCH(bool, checkInternet);
         QFETCH(QString, message);
         setGames({QStringLiteral("Tide Runner")});
         games()->setProperty("gameInstalled", true);
@@ -1721,8 +1736,8 @@ private slots:
         setState(repair ? "repairing" : "installation");
         hub()->setProperty("repairNeed", 2);
         QVERIFY(QMetaObject::invokeMethod(hub(), "loadingFailed", Q_ARG(QString, QStringLiteral("broken")),
-                                          Q_ARG(bool, false), Q_ARG(int, 2), Q_ARG(bool, repair), Q_ARG(bool, false),
-                                          Q_ARG(QVariant, QStringList()), Q_ARG(int, cause)));
+                                          Q_ARG(bool, checkInternet), Q_ARG(int, 2), Q_ARG(bool, repair),
+                                          Q_ARG(bool, false), Q_ARG(QVariant, QStringList()), Q_ARG(int, cause)));
         QCOMPARE(state(), QStringLiteral("repair"));
         QCOMPARE(mainButtonText(), QStringLiteral("REPAIR"));
         auto *window = qobject_cast<QQuickWindow *>(find("main_window_message"));

@@ -116,6 +116,17 @@ function failureNotice(f) {
     return "installFailed"
 }
 
+// What a "repairCause" notice gives as the load's error: "" for the load's own text, or, when its
+// servers could not be reached, the unreached notice of its kind, whose text names the connection
+// and nothing of the game (the cause's text says what the game needs).
+function causeErrorNotice(f) {
+    if (!f.checkInternet)
+        return ""
+    if (f.repair)
+        return "repairUnreached"
+    return f.installed || f.update ? "updateUnreachedAgain" : "installUnreached"
+}
+
 // Stop pressed: the state after it, or "" for the derivation (install and repair).
 function stateAfterStop(isInstall, canSkipUpdate) {
     if (isInstall)

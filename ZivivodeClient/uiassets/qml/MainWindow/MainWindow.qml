@@ -731,7 +731,7 @@ VWindow {
         function onLoadingFailed(errorMsg, checkInternet, repairNeed, repair, installerRefused, filesNotRestored, repairCause) {
             _tellFolderLockNotice()
             _stateAfterFailure()
-            var notice = GamePageState.failureNotice({
+            var facts = {
                 repairCause: repairCause,
                 checkInternet: checkInternet,
                 repair: repair,
@@ -742,8 +742,11 @@ VWindow {
                 installerRefused: installerRefused,
                 repairNeed: repairNeed,
                 state: gameWindowState
-            })
-            showMessage(_failureText(notice, errorMsg, repairCause, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
+            }
+            var notice = GamePageState.failureNotice(facts)
+            var errorNotice = notice === "repairCause" ? GamePageState.causeErrorNotice(facts) : ""
+            var shownError = errorNotice !== "" ? _failureText(errorNotice) : errorMsg
+            showMessage(_failureText(notice, shownError, repairCause, repair, filesNotRestored) + ZivivodeManager.lang.emptyString)
         }
         function onCheckUpdatesFailed() {
             // A check that got no answer changes nothing it did not find out: a running load goes

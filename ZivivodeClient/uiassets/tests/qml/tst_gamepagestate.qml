@@ -107,6 +107,31 @@ TestCase {
         compare(State.fileList(data.files, 3, "and %1 more"), data.text)
     }
 
+    // A failed load's notice, and the error a repair-cause notice names: an unreached server is
+    // told as such, also when the load left the game needing its repair.
+    function test_failureNotice_data() {
+        var stopped = 2 // ZivivodeManager.StoppedBeforeItEnded
+        return [
+            { tag: "repair unreached, files written", f: { repairCause: stopped, checkInternet: true, repair: true, installed: true },
+              notice: "repairCause", error: "repairUnreached" },
+            { tag: "whole-game update unreached, files written", f: { repairCause: stopped, checkInternet: true, installed: true, update: true },
+              notice: "repairCause", error: "updateUnreachedAgain" },
+            { tag: "repair failed, files written", f: { repairCause: stopped, repair: true, installed: true },
+              notice: "repairCause", error: "" },
+            { tag: "repair unreached, nothing written", f: { checkInternet: true, repair: true, installed: true },
+              notice: "repairUnreached", error: "repairUnreached" },
+            { tag: "update unreached, playable", f: { checkInternet: true, installed: true, update: true, state: "play" },
+              notice: "updateUnreachedPlayable", error: "updateUnreachedAgain" },
+            { tag: "install unreached", f: { checkInternet: true }, notice: "installUnreached", error: "installUnreached" },
+            { tag: "install refused", f: { refused: true }, notice: "installRefused", error: "" }
+        ]
+    }
+
+    function test_failureNotice(data) {
+        compare(State.failureNotice(data.f), data.notice)
+        compare(State.causeErrorNotice(data.f), data.error)
+    }
+
     function test_stop_data() {
         return [
             { tag: "skippable update", isInstall: false, canSkip: true, state: "play" },
