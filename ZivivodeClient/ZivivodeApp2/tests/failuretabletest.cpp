@@ -120,6 +120,7 @@ struct Run
     bool installerRefused = false;
     int repairNeed = 0;
     int repairCause = 0;
+    QStringList notRestored; // as the page shows them, relative to the game folder
     bool uninstallRefused = false;
     bool uninstallFinished = false;
     QStringList leftBehind;
@@ -234,6 +235,8 @@ private:
     QString mainButton();
     // The notice the page shows for a failed run, by its own rules.
     QString failureNotice(const Run &run);
+    // The run's files not put back all lie below the subfolder the cell replaced by a link.
+    static bool hiddenBehindLink(const Cell &cell, const Run &run);
     void checkNotice(const Cell &cell, const Run &run);
     // A repair mark that stays is told at the next start as the launcher's end only when the
     // launcher ended during the work.
@@ -390,8 +393,9 @@ void FailureTableTest::watch(Run &run, bool uninstall)
     run.connections << connect(hub, &ZivivodeManager::loadingFinished, this, [&run] { run.succeeded = true; });
     run.connections << connect(hub, &ZivivodeManager::loadingFailed, this,
                                [&run](const QString &message, bool checkInternet, int need, bool repair,
-                                      bool installerRefused, const QStringList &, int cause) {
+                                      bool installerRefused, const QStringList &notRestored, int cause) {
                                    run.failed = true;
+                                   run.notRestored = notRestored;
                                    run.message = message;
                                    run.checkInternet = checkInternet;
                                    run.repair = repair;
@@ -867,6 +871,21 @@ QString FailureTableTest::failureNotice(const Run &run)
     return m_page.globalObject().property(QStringLiteral("failureNotice")).call({facts}).toString();
 }
 
+bool FailureTableTest::hiddenBehindLink(const Cell &cell, const Run &run)
+{
+    // What the patch kept below a subfolder that a link replaced cannot go back, and the launcher,
+    // which reads nothing through the link, cannot tell whether the patch had changed it yet (that
+    // depends on which of its rules met the link first): a repair is the safe answer then.
+    if (cell.failure != Failure::SubfolderLink || run.repairCause != ZivivodeManager::FilesNotPutBack
+        || run.notRestored.isEmpty())
+        return false;
+    for (const QString &file : run.notRestored) {
+        if (!file.startsWith(QLatin1String("data/")))
+            return false;
+    }
+    return true;
+}
+
 void FailureTableTest::checkNotice(const Cell &cell, const Run &run)
 {
     if (!run.failed)
@@ -882,7 +901,8 @@ void FailureTableTest::checkNotice(const Cell &cell, const Run &run)
     if (cell.kind == Kind::FirstInstall) {
         if (!notice.startsWith(QLatin1String("install")))
             violation(QStringLiteral("a first install that failed is told as \"%1\"").arg(notice));
-    } else if (build == TinyGame::OldBuild && !marked && notice == QLatin1String("repairCause")) {
+    } else if (build == TinyGame::OldBuild && !marked && notice == QLatin1String("repairCause")
+               && !hiddenBehindLink(cell, run)) {
         violation(QStringLiteral("the game as it was is told as unplayable: ") + run.message);
     } else if ((build < 0 || marked) && asItWas.contains(notice)) {
         violation(QStringLiteral("a game that is neither build is told as it was (\"%1\")").arg(notice));
