@@ -254,7 +254,8 @@ private slots:
         QTest::newRow("killed as the patch starts") << QStringList{"patching"} << false;
         QTest::newRow("killed once the patch deleted a file") << QStringList{removed} << false;
         QTest::newRow("killed twice during the patch") << QStringList{removed, "patching"} << false;
-        QTest::newRow("killed as the journal of the done update goes") << QStringList{"dropped"} << false;
+        // At the hold once the journal is gone, not by a watcher that may not run in time.
+        QTest::newRow("killed as the journal of the done update goes") << QStringList{"unmarked"} << false;
         QTest::newRow("linked game folder, not killed") << QStringList{} << true;
         QTest::newRow("linked game folder, killed once the patch deleted a file") << QStringList{removed} << true;
     }

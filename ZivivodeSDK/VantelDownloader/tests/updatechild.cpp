@@ -15,7 +15,6 @@
 //   version     after the last install step, before the version stamp
 //   stamped     after the version stamp, before the transaction ends
 //   final       after the last version stamp (none is left to run), before the transaction ends
-//   dropped     as the journal of the succeeded transaction is removed
 //   record-rename  the install record of the stamped game is on the disk, about to take its name
 //   recorded    the succeeded transaction's record is in the journal folder, its mark or journal
 //               still there
@@ -38,9 +37,7 @@
 #include <QTimer>
 
 #include <csignal>
-#include <thread>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char **argv)
@@ -86,20 +83,6 @@ int main(int argc, char **argv)
                 ::kill(::getpid(), SIGKILL);
         });
         removals.start(1);
-    }
-    // The journal goes inside one call of the engine thread: another thread watches for it.
-    if (stage == QLatin1String("dropped")) {
-        const QByteArray journal = QFile::encodeName(VantelSDK::UpdateJournal::folderOf(game) + QLatin1Char('/')
-                                                     + QLatin1String(VantelSDK::UpdateJournal::FileName));
-        std::thread([journal] {
-            for (bool seen = false;; ::usleep(20)) {
-                struct stat st;
-                if (::lstat(journal.constData(), &st) == 0)
-                    seen = true;
-                else if (seen)
-                    ::kill(::getpid(), SIGKILL);
-            }
-        }).detach();
     }
     // The end of a succeeded transaction, at the seams of its steps.
     VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &subject) {
