@@ -177,7 +177,9 @@ void DeltaBuildingTest::rulesPerChange()
     }));
     QCOMPARE(errors.count(), 0);
     QCOMPARE(rulesOf(dir("patch/patchRules.json")), rules);
-    QCOMPARE(progress.first(), firstProgress);
+    // The changes are reported from worker threads, in any order: the least and the greatest value.
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(*std::min_element(progress.begin(), progress.end()), firstProgress);
     QCOMPARE(*std::max_element(progress.begin(), progress.end()), lastProgress);
 
     for (const QJsonValue &rule : readArray(dir("patch/patchRules.json"))) {
