@@ -67,6 +67,8 @@ constexpr const char *UnpackFile = "unpack.file";
 constexpr const char *ConsoleExtract = "console.extract";
 // A rule of a patch has been applied (the game file it is about).
 constexpr const char *PatchRule = "patch.rule";
+// A copy rule's file is written beside its target, about to take its place (the target).
+constexpr const char *CopyPlace = "copy.place";
 // A verified file is about to be put in place of the old one (the file).
 constexpr const char *VerifyPlace = "verify.place";
 // An installer was checked and is about to be started (the program).

@@ -241,9 +241,10 @@ private slots:
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
-    // The update from 57 to 58, whose patch deletes data/music.pak, killed with SIGKILL during the
-    // patch (once or twice, each time put back by the next start) or as its journal goes, then
-    // done: the install record lists exactly build 58's files, unchanged since they were written.
+    // The update from 57 to 58, whose patch deletes data/music.pak and adds data/new.pak, killed
+    // with SIGKILL during the patch (once or twice, each time put back by the next start: build 57's
+    // files exactly, nothing the patch wrote left beside them) or as its journal goes, then done:
+    // the install record lists exactly build 58's files, unchanged since they were written.
     // Also in a game folder reached through a link, whose files the patch names by their resolved
     // path.
     void killedPatchLeavesTheRecordTrue_data()
@@ -254,6 +255,8 @@ private slots:
         QTest::newRow("killed as the patch starts") << QStringList{"patching"} << false;
         QTest::newRow("killed once the patch deleted a file") << QStringList{removed} << false;
         QTest::newRow("killed twice during the patch") << QStringList{removed, "patching"} << false;
+        QTest::newRow("killed with an added file written beside its place")
+            << QStringList{QStringLiteral("copied:data/new.pak")} << false;
         // At the hold once the journal is gone, not by a watcher that may not run in time.
         QTest::newRow("killed as the journal of the done update goes") << QStringList{"unmarked"} << false;
         QTest::newRow("linked game folder, not killed") << QStringList{} << true;
@@ -288,9 +291,15 @@ private slots:
         demo.setUpdatePublished(true);
         const QString document = root.filePath(QStringLiteral("patch.xml"));
         QVERIFY(ZivivodeTest::writeFile(document, prepared(demo.patchDocument(), game, temp, cdn)));
+        const QMap<QString, QByteArray> build57 = gameFiles(game);
         for (const QString &kill : qAsConst(kills)) {
             QCOMPARE(runUpdateChild({document, base, game, temp, kill}), QProcess::CrashExit);
             QVERIFY(Vantel::Transactor::recoverGameFolder(game).isComplete());
+            if (kill != QLatin1String("unmarked")) {
+                const QMap<QString, QByteArray> after = gameFiles(game);
+                QCOMPARE(QStringList(after.keys()).join(QLatin1Char(' ')), QStringList(build57.keys()).join(QLatin1Char(' ')));
+                QVERIFY(after == build57);
+            }
         }
         if (ZivivodeTest::readFile(game + QStringLiteral("/.version")) != "&game=58")
             QCOMPARE(loadNorthAmerica(backend, game, temp, false, DemoEngine::Region), QString());

@@ -303,9 +303,9 @@ private slots:
             QVERIFY(QFile::link(m_outside, data));
             outcome = backup.restore();
         }
-        // Nor can the rebuilt file be looked for there.
-        QCOMPARE(outcome.failures, (QStringList{m_game + QStringLiteral("/data/world.pak"),
-                                                m_game + QStringLiteral("/data/world.pak.temp")}));
+        // Nor can the rebuilt file be looked for there; it stays in the journal, named (once) by
+        // the file it was to replace.
+        QCOMPARE(outcome.failures, (QStringList{m_game + QStringLiteral("/data/world.pak")}));
         QCOMPARE(outcome.putBack, 2);
         QVERIFY(VantelSDK::UpdateJournal::exists(m_game));
         QCOMPARE(ZivivodeTest::readFile(m_game + QStringLiteral("/.version")), QByteArray("&game=60"));

@@ -10,6 +10,7 @@
 //   patch       the patch's backup is written, the patch not started
 //   patching    the patch has started
 //   removed:<path>  the patch has removed <path> (relative to the game folder)
+//   copied:<path>   the patch has copied <path> beside its place, not yet put it there
 //   permission  at the permission window before the install steps
 //   installing  after the first install step
 //   version     after the last install step, before the version stamp
@@ -86,7 +87,10 @@ int main(int argc, char **argv)
     }
     // The end of a succeeded transaction, at the seams of its steps.
     VantelSDK::FaultPoints::setHoldHandler([&](const QString &point, const QString &subject) {
-        if (point == QLatin1String(VantelSDK::HoldPoint::OwnFileRename)) {
+        if (point == QLatin1String(VantelSDK::HoldPoint::CopyPlace)) {
+            if (stage.startsWith(QLatin1String("copied:")) && subject.endsWith(QLatin1Char('/') + stage.mid(7)))
+                ::kill(::getpid(), SIGKILL);
+        } else if (point == QLatin1String(VantelSDK::HoldPoint::OwnFileRename)) {
             const bool record = subject == QLatin1String(".install_record.json")
                 || subject == QLatin1String(VantelSDK::UpdateJournal::ConcludingRecordName);
             if (record && ZivivodeTest::readFile(game + QStringLiteral("/.version"))

@@ -399,8 +399,9 @@ bool GameFolderBackup::keepForPatch(const QString &folderToPatch, const QString 
             return false;
         }
         QStringList changes{relative};
-        // A "patch" rule rebuilds its file beside it first.
-        if (rule.value(PatchRuleKeys::kRule).toString() == QLatin1String("patch"))
+        // A "patch" rule rebuilds its file beside it first, a "copy" rule writes it there.
+        const QString kind = rule.value(PatchRuleKeys::kRule).toString();
+        if (kind == QLatin1String("patch") || kind == QLatin1String("copy"))
             changes << relative + kTempSuffix;
         for (const QString &change : qAsConst(changes)) {
             if (m_entries.contains(change))
@@ -631,9 +632,19 @@ GameFolderBackup::Outcome GameFolderBackup::restore()
 GameFolderBackup::Outcome GameFolderBackup::putBack()
 {
     Outcome outcome;
+    // What did not go back, named as the player knows it: a file a rule was writing beside one the
+    // journal also holds goes by that one's name.
+    const auto noteFailure = [this, &outcome, journaled = m_entries](const QString &relative) {
+        QString named = relative;
+        if (named.endsWith(kTempSuffix) && journaled.contains(named.chopped(kTempSuffix.size())))
+            named.chop(kTempSuffix.size());
+        named = m_gameFolder + QLatin1Char('/') + named;
+        if (!outcome.failures.contains(named))
+            outcome.failures << named;
+    };
     if (m_gameFd < 0) {
         for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            outcome.failures << m_gameFolder + QLatin1Char('/') + it.key();
+            noteFailure(it.key());
         qCCritical(lcBackup).noquote() << "Can't open the game folder" << m_gameFolder;
         return outcome;
     }
@@ -704,7 +715,7 @@ GameFolderBackup::Outcome GameFolderBackup::putBack()
             it = m_entries.erase(it);
         } else {
             qCCritical(lcBackup).noquote() << "Can't put back" << target << ":" << reason;
-            outcome.failures << target;
+            noteFailure(relative);
             ++it;
         }
     }

@@ -63,12 +63,13 @@ bool isNewVersion(const QString &path, const QByteArray &sha512Hex)
 }
 
 bool copyOne(const QString &source, const QString &target, QString *error,
-             const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr)
+             const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr,
+             const QString &temporary = QString())
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     if (existsOrIsLink(target))
         qCWarning(lcBinariesController) << "target file already exists! Remove it!";
-    return FileOps::copyFile(source, target, error, sha512Hex, writeError);
+    return FileOps::copyFile(source, target, error, sha512Hex, writeError, temporary);
 }
 
 bool isNoSpace(int error)
@@ -415,7 +416,10 @@ bool BinariesController::applyRule(RunState &run, const QVariantMap &rule,
             // has that very content; without one it is put in place but never counts as a file
             // the patch installed.
             int writeError = 0;
-            result = copyOne(sourceFolder.file(), targetFolder.file(), &error, sha512, &writeError);
+            // Written beside the target under the name the game folder's journal noted for it, so
+            // that a launcher ended meanwhile leaves nothing the next start does not take away.
+            result = copyOne(sourceFolder.file(), targetFolder.file(), &error, sha512, &writeError,
+                             targetFolder.file(kTempSuffix));
             error = VantelSDK::HeldFolder::shown(error);
             if (result && !sha512.isEmpty())
                 addPlaced(path);

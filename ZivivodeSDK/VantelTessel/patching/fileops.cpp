@@ -1,6 +1,7 @@
 #include "patching/fileops.h"
 
 #include "os/faultpoints.h"
+#include "os/heldfolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,10 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,8 +89,63 @@ FileOps::BlockResult FileOps::copyBlock(int in, int out, qint64 length, qint64 *
     return BlockResult::Ok;
 }
 
+namespace {
+
+// The file a copy is written to, beside its target: removed again unless kept.
+class CopyOutput
+{
+public:
+    ~CopyOutput()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_kept && !m_path.isEmpty())
+            ::unlink(QFile::encodeName(m_path).constData());
+    }
+
+    // `temporary` made afresh (what stands there removed first, a link never followed), so that a
+    // journal can name the file before it exists; without it, a new uniquely named hidden file.
+    // False with errno set.
+    bool open(const QString &target, const QString &temporary)
+    {
+        if (!temporary.isEmpty()) {
+            const QByteArray name = QFile::encodeName(temporary);
+            if (::unlink(name.constData()) != 0 && errno != ENOENT)
+                return false;
+            m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (m_fd >= 0)
+                m_path = temporary;
+            return m_fd >= 0;
+        }
+        const QFileInfo info(target);
+        QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                            + QStringLiteral(".XXXXXX"));
+        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (m_fd >= 0)
+            m_path = QFile::decodeName(name);
+        return m_fd >= 0;
+    }
+
+    int handle() const { return m_fd; }
+    QString fileName() const { return m_path; }
+    void keep() { m_kept = true; }
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd = -1;
+    QString m_path;
+    bool m_kept = false;
+};
+
+} // namespace
+
 bool FileOps::copyFile(const QString &source, const QString &target, QString *error, const QByteArray &sha512Hex,
-                       int *writeError)
+                       int *writeError, const QString &temporary)
 {
     int noWriteError = 0;
     int &failedWrite = writeError ? *writeError : noWriteError;
@@ -99,12 +155,10 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
         *error = source + QStringLiteral(" - ") + in.errorString();
         return false;
     }
-    const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.")
-                       + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
-    if (!out.open()) {
+    CopyOutput out;
+    if (!out.open(target, temporary)) {
         failedWrite = errno;
-        *error = target + QStringLiteral(" - ") + out.errorString();
+        *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     if (const int fault = VantelSDK::FaultPoints::fault(VantelSDK::FaultPoints::Operation::Write, target)) {
@@ -125,7 +179,9 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
         if (moved < kCopyChunk)
             break;
     }
-    out.setPermissions(in.permissions());
+    struct stat sourceStat {};
+    if (::fstat(in.handle(), &sourceStat) == 0)
+        ::fchmod(out.handle(), sourceStat.st_mode & 0777);
     if (!sha512Hex.isEmpty()) {
         // The copy as it is on the disk, read back through its own descriptor.
         QCryptographicHash hash(QCryptographicHash::Sha512);
@@ -148,10 +204,15 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
             return false;
         }
     }
-    out.close();
+    if (!out.close()) {
+        failedWrite = errno;
+        *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::CopyPlace, VantelSDK::HeldFolder::shown(target));
     if (!replaceFile(out.fileName(), target, error))
         return false;
-    out.setAutoRemove(false);
+    out.keep();
     return true;
 }
 

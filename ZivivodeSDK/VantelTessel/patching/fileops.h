@@ -24,9 +24,12 @@ public:
     // then replaces the target in one rename; a failure leaves the target as it was. With
     // `sha512Hex` (lower-case hex), the copy replaces the target only when its content has that
     // SHA-512. `writeError`, when given, gets the errno with which the copy could not be created or
-    // written (ENOSPC: the disk is full), 0 when the failure lies elsewhere.
+    // written (ENOSPC: the disk is full), 0 when the failure lies elsewhere. With `temporary`, the
+    // copy is written to that very file, made afresh, so that a journal can name it beforehand;
+    // otherwise to a new uniquely named hidden file.
     static bool copyFile(const QString &source, const QString &target, QString *error,
-                         const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr);
+                         const QByteArray &sha512Hex = QByteArray(), int *writeError = nullptr,
+                         const QString &temporary = QString());
 
     // Renames `from` to `to`, replacing `to` in one step.
     static bool replaceFile(const QString &from, const QString &to, QString *error);
