@@ -209,7 +209,9 @@ bool FileOps::copyFile(const QString &source, const QString &target, QString *er
         *error = target + QStringLiteral(" - ") + QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::CopyPlace, VantelSDK::HeldFolder::shown(target));
+    // The subject's name is made only for a test's seam: it takes the held folders' registry lock.
+    if (VantelSDK::FaultPoints::armed())
+        VantelSDK::FaultPoints::hold(VantelSDK::HoldPoint::CopyPlace, VantelSDK::HeldFolder::shown(target));
     if (!replaceFile(out.fileName(), target, error))
         return false;
     out.keep();
